@@ -1,0 +1,101 @@
+#include "platform/display.h"
+
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "platform/ascii.h"
+#include "platform/code_page.h"
+#include "platform/descriptor.h"
+#include "platform/signals.h"
+
+namespace kvo {
+namespace {
+
+constexpr std::string_view kPlainPen = "\x1B[0m";
+constexpr std::string_view kClearTerminal = "\x1B[H\x1B[2J";
+constexpr std::string_view kCursorOn = "\x1B[?25h";
+constexpr std::string_view kCursorOff = "\x1B[?25l";
+
+std::optional<TerminalPicture> picture;
+
+void Send(std::initializer_list<std::string_view> sequences) {
+    std::string joined;
+    for (const std::string_view sequence : sequences) joined += sequence;
+    WriteAll(STDOUT_FILENO, joined);
+}
+
+}  // namespace
+
+TerminalPicture::TerminalPicture(int columns, int rows)
+    : columns_(std::min(columns, kScreenColumns)), rows_(std::min(rows, kScreenRows)) {}
+
+std::string TerminalPicture::Update(const ScreenState& screen) {
+    std::string out;
+    for (int y = 1; y <= rows_; ++y) DrawRow(y, screen.Cells[y - 1], out);
+    MoveTo({std::min(screen.Cursor.X, columns_), std::min(screen.Cursor.Y, rows_)}, out);
+    if (cursor_visible_ != screen.CursorVisible) out += screen.CursorVisible ? kCursorOn : kCursorOff;
+    cursor_visible_ = screen.CursorVisible;
+    if (screen.BellRung) out += kBell;
+    return out;
+}
+
+void TerminalPicture::DrawRow(int y, const ScreenRow& row, std::string& out) {
+    std::optional<ScreenRow>& shown = shown_[y - 1];
+    if (shown == row) return;
+    for (int x = 1; x <= columns_; ++x) {
+        const Cell cell = row[x - 1];
+        if (shown && (*shown)[x - 1] == cell) continue;
+        MoveTo({x, y}, out);
+        SetPen(cell.Attr, out);
+        AppendGlyph(out, cell.Character);
+        // After the last column this is no place we ever ask for, so the cursor is placed anew
+        // before the terminal can wrap or scroll.
+        cursor_ = {x + 1, y};
+    }
+    shown = row;
+}
+
+void TerminalPicture::MoveTo(Position place, std::string& out) {
+    if (cursor_ != place) out += "\x1B[" + std::to_string(place.Y) + ';' + std::to_string(place.X) + 'H';
+    cursor_ = place;
+}
+
+void TerminalPicture::SetPen(Attribute attribute, std::string& out) {
+    if (pen_ == attribute) return;
+    pen_ = attribute;
+    out += "\x1B[0;";
+    if ((attribute & kBright) != 0) out += "1;";
+    if ((attribute & kBlink) != 0) out += "5;";
+    out += {'3', AnsiDigit(attribute), ';', '4', AnsiDigit(Background(attribute)), 'm'};
+}
+
+namespace display {
+
+void Acquire() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return;
+    const bool size_known = size.ws_col > 0 && size.ws_row > 0;
+    picture = size_known ? TerminalPicture(size.ws_col, size.ws_row) : TerminalPicture();
+    Send({kPlainPen, kClearTerminal});
+}
+
+void Refresh() {
+    if (!picture) return;
+    if (TakeResizeSignal()) Acquire();
+    WriteAll(STDOUT_FILENO, picture->Update(Screen));
+    Screen.BellRung = false;
+}
+
+void Lend() {
+    Refresh();
+    if (picture) Send({kPlainPen, kCursorOn});
+    picture.reset();
+}
+
+void Release() {
+    if (picture) Send({kPlainPen, kClearTerminal, kCursorOn});
+    picture.reset();
+}
+
+}  // namespace display
+}  // namespace kvo

@@ -1,0 +1,50 @@
+// The line to the caller, with the calls of a FOSSIL driver.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace kvo {
+
+enum class Parity { None, Odd, Even };
+
+struct LineFormat {
+    int DataBits;
+    kvo::Parity Parity;
+    bool TwoStopBits;
+    int32_t Rate;  // one that the port does not know leaves the rate as it is
+};
+
+// False when the port (1 is COM1) has no driver.
+bool InitFossil(int port);
+void SetFossilLine(const LineFormat& format);
+
+// Buffered; it leaves at the next wait at the latest.
+void SendFossilChar(char c);
+void SendFossilText(std::string_view text);
+
+// Both are cheap enough to ask before every character.
+bool HasCarrier();
+bool HasFossilChar();
+
+// Byte 0 when nothing was waiting.
+char ReceiveFossilChar();
+
+void PurgeFossilOutput();
+void PurgeFossilInput();
+void LowerFossilDtr();
+void RaiseFossilDtr();
+
+// For the rest of the platform.
+namespace line {
+
+void Flush();
+// What to poll, or -1 when nothing more can come; and what that poll found.
+int Watched();
+int WatchedEvents();
+void NoteEvents(int events);
+// Leaves the port to the host as it was found.
+void Release();
+
+}  // namespace line
+}  // namespace kvo

@@ -1,0 +1,112 @@
+#include "platform/program.h"
+
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <climits>
+
+#include "platform/dos_error.h"
+#include "platform/drives.h"
+#include "platform/environment.h"
+#include "platform/signals.h"
+
+namespace kvo {
+namespace {
+
+std::optional<std::string> FindInterpreter() {
+    if (auto named = GetEnvironment("COMSPEC")) {
+        if (!IsExecutable(*named)) Succeeds([&] { named = ToHostPath(*named); });
+        return named;
+    }
+    const std::string own = OwnHostPath();
+    auto beside = FindFileIn(own.substr(0, own.rfind('/')), kInterpreterName);
+    if (beside) return beside;
+    // Not the current directory: that may be the work directory, full of what callers uploaded.
+    const auto directories = SearchDirectories();
+    for (const std::string& directory : std::span(directories).subspan(1)) {
+        if (auto found = FindFileIn(directory, kInterpreterName)) return found;
+    }
+    return std::nullopt;
+}
+
+std::optional<pid_t> Spawn(std::vector<std::string>& words, Streams streams) {
+    std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const auto redirect = [&](const File* file, int standard) {
+        if (file != nullptr) posix_spawn_file_actions_adddup2(&actions, file->Handle(), standard);
+    };
+    redirect(streams.Input, STDIN_FILENO);
+    redirect(streams.Output, STDOUT_FILENO);
+    pid_t process = 0;
+    const int error = posix_spawn(&process, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) return std::nullopt;
+    return process;
+}
+
+}  // namespace
+
+int RunProgram(const std::string& host_path, std::vector<std::string> arguments, Streams streams) {
+    arguments.insert(arguments.begin(), host_path);
+    const auto process = Spawn(arguments, streams);
+    if (!process) return kNotStarted;
+
+    SetOutsideProgram(*process);
+    int status = 0;
+    pid_t ended = 0;
+    do {
+        ended = waitpid(*process, &status, 0);
+    } while (ended < 0 && errno == EINTR);
+    SetOutsideProgram(0);
+    return ended > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : kKilledBySignal;
+}
+
+int RunCommandLine(std::string_view line, Streams streams) {
+    const auto interpreter = FindInterpreter();
+    return interpreter ? RunProgram(*interpreter, {"/C", std::string(line)}, streams) : kNotStarted;
+}
+
+std::vector<std::string> SearchDirectories() {
+    std::vector<std::string> directories{"."};
+    const std::string path = GetEnvironment("PATH").value_or("");
+    for (size_t start = 0, end = 0; start < path.size(); start = end + 1) {
+        end = std::min(path.find(':', start), path.size());
+        if (end > start) directories.push_back(path.substr(start, end - start));
+    }
+    return directories;
+}
+
+std::optional<std::string> FindFileIn(const std::string& host_directory, std::string_view name) {
+    std::string path = host_directory + '/' + MatchName(host_directory, name);
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || S_ISDIR(status.st_mode)) return std::nullopt;
+    return path;
+}
+
+std::optional<std::string> SearchPath(std::string_view name) {
+    for (const std::string& directory : SearchDirectories()) {
+        if (auto found = FindFileIn(directory, name)) return found;
+    }
+    return std::nullopt;
+}
+
+bool IsExecutable(const std::string& host_path) {
+    return access(host_path.c_str(), X_OK) == 0;
+}
+
+std::string OwnHostPath() {
+    std::array<char, PATH_MAX> path{};
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+    return {path.data(), static_cast<size_t>(std::max<ssize_t>(length, 0))};
+}
+
+}  // namespace kvo
