@@ -1,0 +1,23 @@
+// How a program ends. A halt is an exception, so everything is released on the way out.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace kvo {
+
+struct Halt {
+    // Nothing has gone wrong with the files, so a door still does its end work.
+    bool Orderly = false;
+};
+
+// "Unable to <verb> <name>!" with three bells, for the sysop alone.
+void ReportFailure(std::string_view verb, std::string_view name);
+[[noreturn]] void Fatal(std::string_view verb, std::string_view name);
+
+// Runs a full-screen program, then lets its last words stand for a moment and clears the screen.
+// The exit code is 0, even after a fatal message, unless a file error went unexamined: then it is
+// that error's number.
+int RunWithExitProcedure(const std::function<void()>& program);
+
+}  // namespace kvo
