@@ -1,0 +1,113 @@
+#include "engine/file_list.h"
+
+#include "engine/engine_state.h"
+#include "engine/file_names.h"
+#include "platform/dos_error.h"
+#include "runtime/halt.h"
+#include "runtime/session.h"
+
+namespace kvo {
+namespace {
+
+std::string DirFilePath(const FileSection& section) {
+    const std::string name = section.DirName.Text() + ".DIR";
+    switch (name.front()) {
+        case '@': return Session.Status.MainDataDir.Text() + name.substr(1);
+        case '+': return Session.Status.PlusDir.Text() + name.substr(1);
+        case '`': return Session.Status.AltDataDir.Text() + name.substr(1);
+        default: return section.FilePath.Text() + name;
+    }
+}
+
+void CreateDirFile(const std::string& path) {
+    std::optional<File> file;
+    try {
+        file.emplace(path, OpenMode::CreateNew);
+    } catch (const DosError& error) {
+        // Another node has been quicker.
+        if (error.Code() == DosErrorCode::FileExists) return;
+        Fatal("create", path);
+    }
+    const RegionLock lock(*file, 0, sizeof(FileRec));
+    if (!Succeeds([&] { file->Write(BytesOf(FileRec{})); })) Fatal("write", path);
+}
+
+RecordFile<FileRec> OpenSectionDir(const std::string& path) {
+    try {
+        return {File(path, OpenMode::Read), path};
+    } catch (const DosError& error) {
+        if (!error.IsAbsence()) Fatal("access", path);
+    }
+    CreateDirFile(path);
+    return {path, path};
+}
+
+}  // namespace
+
+SectionDir::SectionDir(const FileSection& section)
+    : path_(DirFilePath(section)), file_(OpenSectionDir(path_)), count_(file_.Count() - 1) {}
+
+// The host may have sorted or shortened the list since the record was read.
+template <class Change>
+void SectionDir::UpdateFileRec(int64_t index, std::string_view name, Change change) {
+    RecordFile<FileRec> file(path_, path_, OpenMode::Update);
+    if (index > kNoRecord && index < file.Count()) {
+        file.Update(index, [&](FileRec& record) {
+            if (IsSameName(record.Name.View(), name)) change(record);
+        });
+    }
+    file.Close();
+}
+
+std::string SectionDir::PadName(int64_t index) {
+    const std::string name = ReadFileRec(index).Name.Text();
+    std::string padded = NormalizeFileMask(name);
+    // A.TAR.GZ would lose its end, and what is no name at all may be the remains of something else.
+    if (IsSameName(name, padded) && IsPlainFileName(name)) {
+        UpdateFileRec(index, name, [&](FileRec& record) { record.Name = padded; });
+        file_.ForgetReadAhead();
+    }
+    return padded;
+}
+
+int64_t SectionDir::FindNextMatchingFile(int64_t last, std::string_view mask) {
+    for (int64_t index = last + 1; index <= count_; ++index) {
+        const std::string_view name = ReadFileRec(index).Name.View();
+        if (HasPaddedDot(name) ? MatchFileMask(mask, name) : MatchFileMask(mask, PadName(index)))
+            return index;
+    }
+    return kNoRecord;
+}
+
+void SectionDir::IncrementDownloadCount(int64_t index, std::string_view name) {
+    UpdateFileRec(index, name, [](FileRec& record) { AddToCounter(record.TimesDownloaded, 1); });
+}
+
+ListedFile ReadListedFile(const FileSection& section, int64_t index) {
+    return {.Section = section, .Index = index, .Rec = SectionDir(section).ReadFileRec(index)};
+}
+
+void IncrementDownloadCount(const FileSection& section, std::string_view name) {
+    SectionDir dir(section);
+    const std::string mask = NormalizeFileMask(name);
+    int64_t index = kNoRecord;
+    do {
+        index = dir.FindNextMatchingFile(index, mask);
+    } while (index != kNoRecord && !IsSameName(dir.ReadFileRec(index).Name.View(), name));
+    if (index != kNoRecord) dir.IncrementDownloadCount(index, name);
+    dir.Close();
+}
+
+bool IsFileVisible(const FileRec& file) {
+    return !file.FileFlags.Has(FileFlag::NotValidated) ||
+           Session.User.FileLevel >= Session.Status.SeeUnvalidatedLevel;
+}
+
+bool IsNewFile(const FileRec& file) {
+    // A host that cannot count past 1999 stores day 0 beside the right text.
+    const DayNumber day =
+        file.DateNumber != 0 ? DayNumber{file.DateNumber} : DateToDayNumber(file.DateText.View());
+    return day >= Engine.LimitDayNumber;
+}
+
+}  // namespace kvo

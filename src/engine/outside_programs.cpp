@@ -1,0 +1,79 @@
+#include "engine/outside_programs.h"
+
+#include "engine/accounting.h"
+#include "engine/engine_state.h"
+#include "engine/screen_region.h"
+#include "platform/console.h"
+#include "platform/dos_error.h"
+#include "platform/fossil.h"
+#include "platform/program.h"
+#include "runtime/host_files.h"
+#include "runtime/output.h"
+#include "runtime/session.h"
+#include "runtime/status_line.h"
+#include "runtime/text.h"
+
+namespace kvo {
+namespace {
+
+int ExecRedirected(std::string command) {
+    const auto output_name = TakeRedirectTarget(command, '>');
+    const auto input_name = TakeRedirectTarget(command, '<');
+    std::optional<File> input;
+    std::optional<File> output;
+    // Input first: when it is missing, the output file is left alone.
+    const bool redirected = Succeeds([&] {
+        if (input_name) input.emplace(*input_name, OpenMode::Read);
+        if (output_name) output.emplace(*output_name, OpenMode::Create);
+    });
+    if (!redirected) return kNotStarted;
+    const ConsoleLoan loan;
+    return RunCommandLine(command,
+                          {.Input = input ? &*input : nullptr, .Output = output ? &*output : nullptr});
+}
+
+}  // namespace
+
+std::optional<std::string> TakeRedirectTarget(std::string& command, char sign) {
+    const size_t place = command.find(sign);
+    if (place == std::string::npos) return std::nullopt;
+    const std::string_view after_sign = TrimLeft(Slice(command, place + 1));
+    std::string target(CutAtFirstSpace(after_sign));
+    command = command.substr(0, place).append(after_sign.substr(target.size()));
+    return target;
+}
+
+int RunExternalCommand(std::string command) {
+    const Position cursor = CursorPosition();
+    const ScreenSaveBuffer screen = OpenFramedWindow(kWholeScreen, kGrey, 0);
+    DrawStatusLine();
+
+    const int exit_code = ExecRedirected(std::move(command));
+    if (!Session.LocalMode) {
+        PurgeFossilInput();
+        PurgeFossilOutput();
+    }
+    CheckCarrier();
+
+    RestoreScreenRegion(screen);
+    MoveCursor(cursor);
+    SetLocalAttr(Session.CurAttr);
+    DrawStatusLine();
+    return exit_code;
+}
+
+int RunWithRecordsShared(std::string command) {
+    CheckRecordsWritable();
+    const int exit_code = RunExternalCommand(std::move(command));
+    ReloadRecords();
+    return exit_code;
+}
+
+void RunPostDownload() {
+    const std::string path = BbsFilePath("POSTDL.BAT");
+    if (!FileExists(path)) return;
+    RunWithRecordsShared(path + ' ' + FormatLongInt(Session.Call.LockedBaud) + ' ' +
+                         FormatLongInt(Session.Call.ComPort) + ' ' + FormatLongInt(Session.User.UserNumber));
+}
+
+}  // namespace kvo
