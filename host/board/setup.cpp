@@ -5,14 +5,15 @@
 #include "platform/environment.h"
 #include "platform/program.h"
 #include "platform/teletype.h"
+#include "tools/install_files.h"
 
 namespace kvo::board {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Written last, so that a layout that was interrupted is begun again.
-constexpr const char* kReadyMark = "SETUP/READY";
+// There while the board is laid out, so that a layout that was interrupted is begun again.
+constexpr const char* kUnfinishedMark = "UNFINISHED";
 
 struct NeededFile {
     const char* Path;
@@ -39,6 +40,7 @@ void Run(const std::string& command) {
 
 void LayOut(const fs::path& drive) {
     WriteOutput("Laying out a sample board in " + drive.string() + "\n");
+    WriteFile(drive / kUnfinishedMark, "");
     SampleBoard().Write(drive);
     fs::create_directories(drive / "DOS");
     constexpr auto kReplacing = fs::copy_options::overwrite_existing | fs::copy_options::recursive;
@@ -52,7 +54,7 @@ void LayOut(const fs::path& drive) {
     Run("INSTALL <ANSWERS");
     ChangeDirectory(kBbsPath);
     Run("C:\\SETUP\\KVOLD <NUL >NUL");
-    WriteFile(drive / kReadyMark, "");
+    fs::remove(drive / kUnfinishedMark);
 }
 
 [[noreturn]] void ReportDamage(const fs::path& drive, const fs::path& file) {
@@ -70,11 +72,14 @@ void CheckRecords(const fs::path& drive) {
 
 // Not by INSTALL, which would replace the configuration files too.
 void UpdateDoors(const fs::path& drive) {
-    for (const fs::directory_entry& entry : fs::directory_iterator(BuildDirectory() / "bin")) {
-        const fs::path& program = entry.path();
-        const fs::path installed = drive / "BBS" / program.stem() / program.filename();
-        if (fs::exists(installed.parent_path()))
-            fs::copy(program, installed, fs::copy_options::update_existing);
+    for (const Module& module : kModules) {
+        const std::string name(module.Name);
+        const fs::path directory = fs::path("BBS") / name;
+        for (const fs::path& file : {directory / (name + ".CFG"), fs::path("BBS") / (name + ".BAT")}) {
+            if (!fs::exists(drive / file)) ReportDamage(drive, file);
+        }
+        fs::copy(BuildDirectory() / "bin" / (name + ".EXE"), drive / directory,
+                 fs::copy_options::update_existing);
     }
 }
 
@@ -84,7 +89,7 @@ void SetUpBoard(const fs::path& drive) {
     SetEnvironment("KVO_DRIVE_C", drive);
     SetEnvironment("COMSPEC", BuildDirectory() / "bin" / kInterpreterName);
     SetEnvironment("PATH", (drive / "DOS").string() + ':' + GetEnvironment("PATH").value_or(""));
-    if (!fs::exists(drive / kReadyMark)) LayOut(drive);
+    if (!fs::exists(drive / "BBS") || fs::exists(drive / kUnfinishedMark)) LayOut(drive);
     CheckRecords(drive);
     UpdateDoors(drive);
     ChangeDirectory(kBbsPath);

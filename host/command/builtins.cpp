@@ -38,7 +38,11 @@ bool Exists(std::string_view path) {
 bool TakeCondition(const Shell& shell, std::string_view& rest) {
     if (TakeKeyword(rest, "NOT")) return !TakeCondition(shell, rest);
     if (TakeKeyword(rest, "EXIST")) return Exists(TakeWord(rest));
-    if (TakeKeyword(rest, "ERRORLEVEL")) {
+    if (constexpr std::string_view kErrorLevel = "ERRORLEVEL";
+        StartsWithIgnoringCase(SkipBlanks(rest), kErrorLevel)) {
+        // "ERRORLEVEL==1" is an old way to write "ERRORLEVEL 1".
+        rest = SkipBlanks(rest).substr(kErrorLevel.size());
+        rest.remove_prefix(std::min(rest.find_first_not_of(" ="), rest.size()));
         const auto level = ToNumber(TakeWord(rest));
         if (!level) throw CommandError{kSyntaxError};
         return shell.ErrorLevel.value_or(0) >= *level;

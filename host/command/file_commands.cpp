@@ -30,7 +30,7 @@ void CopyOne(const std::string& from, const std::string& to) {
         if (DeviceName(from) || DeviceName(to)) {
             File(to, OpenMode::Create).CopyFrom(source);
         } else {
-            CopyFile(source, to);
+            CopyFile(source, to, ExecuteBits::Keep);
         }
     } catch (const DosError& error) {
         throw CommandError{std::string(error.what()) + " - " + from + " to " + to};

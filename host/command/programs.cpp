@@ -27,7 +27,7 @@ std::vector<std::string> DirectoriesFor(std::string_view name) {
 }
 
 std::string ToLinuxArgument(const std::string& word) {
-    if (!HasDrive(word) || word.size() < 3 || !IsOneOf(word[2], "\\/")) return word;
+    if (!IsFullPath(word)) return word;
     try {
         const std::string path = ToHostPath(word);
         return NamePart(word).empty() && !path.ends_with('/') ? path + '/' : path;

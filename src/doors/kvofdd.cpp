@@ -31,10 +31,12 @@ bool DownloadMatchingFiles(const FileSection& section, const std::string& mask) 
     int64_t index = kNoRecord;
     while (!listing.Aborted && !Session.ExitRequested &&
            (index = dir.FindNextMatchingFile(index, mask)) != kNoRecord) {
-        const ListedFile file = ReadListedFile(section, index);
+        const ListedFile file{.Section = section, .Index = index, .Rec = dir.ReadFileRec(index)};
         if (!IsFileVisible(file.Rec)) continue;
         DownloadFile(file, listing);
         offered = true;
+        // What was read ahead is old by now.
+        dir = SectionDir(section);
     }
     dir.Close();
     return offered;

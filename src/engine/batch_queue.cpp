@@ -56,7 +56,7 @@ void SaveBatchQueue() {
     if (Engine.Queue.Count == 0) {
         EraseFile(BatchQueuePath());
     } else {
-        ReplaceDataFile(BatchQueuePath(), BatchQueueName(), "create", BytesOf(Engine.Queue));
+        ReplaceDataFile(BatchQueuePath(), BytesOf(Engine.Queue), {.Name = BatchQueueName()});
     }
 }
 

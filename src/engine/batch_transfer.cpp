@@ -73,7 +73,11 @@ void CountAsSent(int number, const std::string& log_words, const ProtocolOffer& 
     const BatchQueueEntry entry = Engine.Queue.InUse()[number - 1];
     const auto section = ReadSectionRec(entry.Section);
     tally.Add(entry.Size, entry.PointCost, !section || section->IsFree());
-    if (section) IncrementDownloadCount(*section, entry.Name.View());
+    if (section) {
+        SectionDir dir(*section);
+        dir.IncrementDownloadCount(dir.FindFile(entry.Name.View()), entry.Name.View());
+        dir.Close();
+    }
     WriteSysopLog(log_words + DescribeTransfer(SpecOf(entry), protocol));
     RemoveBatchEntry(number);
     EraseWorkCopy(entry);

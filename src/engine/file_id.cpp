@@ -4,8 +4,10 @@
 #include "engine/download_checks.h"
 #include "engine/file_names.h"
 #include "engine/outside_programs.h"
+#include "engine/work_directory.h"
 #include "platform/directory.h"
 #include "platform/drives.h"
+#include "runtime/host_files.h"
 #include "runtime/output.h"
 #include "runtime/session.h"
 #include "runtime/text.h"
@@ -27,22 +29,23 @@ bool HasPlainFileId() {
     return !found.empty() && found.front().IsPlainFile;
 }
 
-std::string ExtractorCommand(const ListedFile& file, std::string_view door_directory,
-                             std::string_view work_directory) {
+// In the current directory, which is the work directory.
+bool ExtractAndType(const ListedFile& file, const std::string& door_directory) {
     const std::string_view name = file.Rec.Name.View();
-    std::string command = std::string(door_directory) + "\\DIZEXT";
-    for (const std::string& parameter : {file.Section.FilePath.Text(), RemoveSpaces(GetFileBaseName(name)),
-                                         std::string(GetFileExtension(name)), std::string(kFileId)}) {
-        command += ' ' + parameter;
+    const std::string_view work = WithoutLastChar(Session.Status.WorkDir.View());
+    EraseFileId();
+    RunExternalCommand(door_directory + "\\DIZEXT " + file.Section.FilePath.Text() + ' ' +
+                       RemoveSpaces(GetFileBaseName(name)) + ' ' + std::string(GetFileExtension(name)) + ' ' +
+                       kFileId + ' ' + std::string(work.empty() ? "." : work));
+    const bool found = HasPlainFileId();
+    if (found) {
+        ClearScreen();
+        PrintNotice(Colour::Prompt + "File description of " + RemoveSpaces(name));
+        NewLine();
+        TypeTextFile(kFileId);
     }
-    return command + ' ' + std::string(work_directory);
-}
-
-void TypeFileId(const std::string& archive_name) {
-    ClearScreen();
-    PrintNotice(Colour::Prompt + "File description of " + archive_name);
-    NewLine();
-    TypeTextFile(kFileId);
+    EraseFileId();
+    return found;
 }
 
 }  // namespace
@@ -52,23 +55,18 @@ bool ShowFileId(const ListedFile& file, Listing& listing) {
         AskToContinue(listing);
         return false;
     }
+    const std::string work = Session.Status.WorkDir.Text();
+    const bool name_is_taken = FileExists(work + kFileId) && !IsWorkDirScratch();
     const std::string door_directory = CurrentDirectory();
-    const std::string work_directory(WithoutLastChar(Session.Status.WorkDir.View()));
-    ChangeDirectory(Session.Status.WorkDir.View());
-    EraseFileId();
-    RunExternalCommand(ExtractorCommand(file, door_directory, work_directory));
-
-    const std::string name = RemoveSpaces(file.Rec.Name.View());
-    const bool found = HasPlainFileId();
-    if (found) TypeFileId(name);
-    EraseFileId();
+    ChangeDirectory(work);
+    const bool found = !name_is_taken && ExtractAndType(file, door_directory);
     ChangeDirectory(door_directory);
 
     NewLine();
     if (found) {
         PauseForKey();
     } else {
-        PrintLn(name + " does not contain a File_id.Diz.");
+        PrintLn(RemoveSpaces(file.Rec.Name.View()) + " does not contain a File_id.Diz.");
     }
     NewLine();
     return found;

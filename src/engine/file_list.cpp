@@ -32,6 +32,11 @@ void CreateDirFile(const std::string& path) {
     if (!Succeeds([&] { file->Write(BytesOf(FileRec{})); })) Fatal("write", path);
 }
 
+bool LooksSound(const FileRec& file) {
+    return IsPlainFileName(file.Name.View()) && file.Name.IsSound() && file.Description.IsSound() &&
+           file.Uploader.IsSound() && file.DateText.IsSound();
+}
+
 RecordFile<FileRec> OpenSectionDir(const std::string& path) {
     try {
         return {File(path, OpenMode::Read), path};
@@ -50,8 +55,9 @@ SectionDir::SectionDir(const FileSection& section)
 // The host may have sorted or shortened the list since the record was read.
 template <class Change>
 void SectionDir::UpdateFileRec(int64_t index, std::string_view name, Change change) {
+    if (index <= kNoRecord) return;
     RecordFile<FileRec> file(path_, path_, OpenMode::Update);
-    if (index > kNoRecord && index < file.Count()) {
+    if (index < file.Count()) {
         file.Update(index, [&](FileRec& record) {
             if (IsSameName(record.Name.View(), name)) change(record);
         });
@@ -60,10 +66,11 @@ void SectionDir::UpdateFileRec(int64_t index, std::string_view name, Change chan
 }
 
 std::string SectionDir::PadName(int64_t index) {
-    const std::string name = ReadFileRec(index).Name.Text();
+    const FileRec& file = ReadFileRec(index);
+    const std::string name = file.Name.Text();
     std::string padded = NormalizeFileMask(name);
-    // A.TAR.GZ would lose its end, and what is no name at all may be the remains of something else.
-    if (IsSameName(name, padded) && IsPlainFileName(name)) {
+    // A.TAR.GZ would lose its end, and a garbled record may be the remains of something else.
+    if (IsSameName(name, padded) && LooksSound(file)) {
         UpdateFileRec(index, name, [&](FileRec& record) { record.Name = padded; });
         file_.ForgetReadAhead();
     }
@@ -79,23 +86,19 @@ int64_t SectionDir::FindNextMatchingFile(int64_t last, std::string_view mask) {
     return kNoRecord;
 }
 
-void SectionDir::IncrementDownloadCount(int64_t index, std::string_view name) {
-    UpdateFileRec(index, name, [](FileRec& record) { AddToCounter(record.TimesDownloaded, 1); });
-}
-
-ListedFile ReadListedFile(const FileSection& section, int64_t index) {
-    return {.Section = section, .Index = index, .Rec = SectionDir(section).ReadFileRec(index)};
-}
-
-void IncrementDownloadCount(const FileSection& section, std::string_view name) {
-    SectionDir dir(section);
+int64_t SectionDir::FindFile(std::string_view name, int64_t likely) {
+    const auto bears_name = [&](int64_t index) { return IsSameName(ReadFileRec(index).Name.View(), name); };
+    if (likely > kNoRecord && likely <= count_ && bears_name(likely)) return likely;
     const std::string mask = NormalizeFileMask(name);
     int64_t index = kNoRecord;
     do {
-        index = dir.FindNextMatchingFile(index, mask);
-    } while (index != kNoRecord && !IsSameName(dir.ReadFileRec(index).Name.View(), name));
-    if (index != kNoRecord) dir.IncrementDownloadCount(index, name);
-    dir.Close();
+        index = FindNextMatchingFile(index, mask);
+    } while (index != kNoRecord && !bears_name(index));
+    return index;
+}
+
+void SectionDir::IncrementDownloadCount(int64_t index, std::string_view name) {
+    UpdateFileRec(index, name, [](FileRec& record) { AddToCounter(record.TimesDownloaded, 1); });
 }
 
 bool IsFileVisible(const FileRec& file) {

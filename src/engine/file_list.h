@@ -32,6 +32,9 @@ public:
     // Likewise for a padded mask. On the way, names in another form are padded in the file.
     int64_t FindNextMatchingFile(int64_t last, std::string_view mask);
 
+    // The record of exactly that file: at `likely` if it is still there, else the first.
+    int64_t FindFile(std::string_view name, int64_t likely = kNoRecord);
+
     // Only if the record still bears that name.
     void IncrementDownloadCount(int64_t index, std::string_view name);
 
@@ -47,16 +50,11 @@ private:
     int64_t count_;
 };
 
-// A file that the caller has chosen, as its list has it now.
 struct ListedFile {
     FileSection Section;
     int64_t Index;
     FileRec Rec;
 };
-ListedFile ReadListedFile(const FileSection& section, int64_t index);
-
-// For a file that is known only by its name.
-void IncrementDownloadCount(const FileSection& section, std::string_view name);
 
 bool IsFileVisible(const FileRec& file);
 bool IsNewFile(const FileRec& file);

@@ -22,7 +22,8 @@ PackedDate ReadLastDate() {
 }
 
 void WriteNewDate(const LimitingDateRec& choice) {
-    ReplaceDataFile(BbsFilePath(NewDateName()), NewDateName(), "access", BytesOf(choice));
+    ReplaceDataFile(BbsFilePath(NewDateName()), BytesOf(choice),
+                    {.Name = NewDateName(), .CreateVerb = "access"});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "runtime/paged_display.h"
 
@@ -18,6 +19,7 @@ struct ListingFlags : DisplayFlags {
 struct FileIndexEntry {
     int64_t Section;
     int64_t Record;
+    std::string Name;
 };
 
 // By the number that was shown. The numbers wrap, so each means the newest file that bore it.
@@ -25,7 +27,8 @@ using FileIndex = std::array<std::optional<FileIndexEntry>, 100>;
 
 struct Listing : ListingFlags {
     FileIndex Index;
-    int OpenPrompts = 0;  // the details of a chosen file can fill a short page and prompt again
+    bool Prompted = false;  // time has passed, and the host may have changed the list
+    int OpenPrompts = 0;    // the details of a chosen file can fill a short page and prompt again
 };
 
 }  // namespace kvo

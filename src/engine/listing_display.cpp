@@ -123,7 +123,7 @@ void ShowFileLine(const ListedFile& file, int number, std::string_view search_te
     const FileRec& rec = file.Rec;
     std::string head =
         Colour::Prompt + FormatTwoDigits(number) + (IsNewFile(rec) ? Colour::Alert + "*" : " ");
-    head += Colour::Title + HighlightSearchText(true, rec.Name.Text(), search_text);
+    head += Colour::Title + HighlightSearchText(true, PadStr(rec.Name.View(), kPaddedLength), search_text);
     head += Colour::Question + ":" + Colour::Prompt + FormatFileSizeField(rec) + Colour::Question + ':';
     DisplayLine(head, listing);
 

@@ -17,6 +17,7 @@ namespace kvo {
 namespace {
 
 int ExecRedirected(std::string command) {
+    const ConsoleLoan loan;
     const auto output_name = TakeRedirectTarget(command, '>');
     const auto input_name = TakeRedirectTarget(command, '<');
     std::optional<File> input;
@@ -27,7 +28,6 @@ int ExecRedirected(std::string command) {
         if (output_name) output.emplace(*output_name, OpenMode::Create);
     });
     if (!redirected) return kNotStarted;
-    const ConsoleLoan loan;
     return RunCommandLine(command,
                           {.Input = input ? &*input : nullptr, .Output = output ? &*output : nullptr});
 }
@@ -43,12 +43,13 @@ std::optional<std::string> TakeRedirectTarget(std::string& command, char sign) {
     return target;
 }
 
-int RunExternalCommand(std::string command) {
+int RunExternalCommand(const std::string& command) {
     const Position cursor = CursorPosition();
     const ScreenSaveBuffer screen = OpenFramedWindow(kWholeScreen, kGrey, 0);
     DrawStatusLine();
 
-    const int exit_code = ExecRedirected(std::move(command));
+    const int exit_code = ExecRedirected(command);
+    if (exit_code == kNotStarted) TellSysopLine("Unable to start or redirect: " + command);
     if (!Session.LocalMode) {
         PurgeFossilInput();
         PurgeFossilOutput();
@@ -62,9 +63,9 @@ int RunExternalCommand(std::string command) {
     return exit_code;
 }
 
-int RunWithRecordsShared(std::string command) {
+int RunWithRecordsShared(const std::string& command) {
     CheckRecordsWritable();
-    const int exit_code = RunExternalCommand(std::move(command));
+    const int exit_code = RunExternalCommand(command);
     ReloadRecords();
     return exit_code;
 }

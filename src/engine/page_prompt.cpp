@@ -1,6 +1,7 @@
 #include "engine/page_prompt.h"
 
 #include "engine/download.h"
+#include "engine/download_checks.h"
 #include "engine/file_id.h"
 #include "engine/line_editor.h"
 #include "platform/scoped_value.h"
@@ -60,16 +61,27 @@ FileSelection AskFileNumbers() {
     return ParseFileNumbers(InputUpper(kNumberFieldWidth));
 }
 
+// As its list has it now: the host may have edited, moved or removed it since it was shown.
+std::optional<ListedFile> ReadChosenFile(const FileIndexEntry& entry) {
+    const auto section = ReadSectionRec(entry.Section);
+    if (!section) return std::nullopt;
+    SectionDir dir(*section);
+    const int64_t index = dir.FindFile(entry.Name, entry.Record);
+    if (index == kNoRecord || !IsFileVisible(dir.ReadFileRec(index))) return std::nullopt;
+    return ListedFile{.Section = *section, .Index = index, .Rec = dir.ReadFileRec(index)};
+}
+
 // Aborting ends only the rest of the chosen files; the listing itself goes on.
 template <class Action>
 void ForEachChosenFile(Listing& listing, Action act) {
     for (const int number : AskFileNumbers()) {
         if (listing.Aborted || Session.ExitRequested) break;
-        const auto& entry = listing.Index[number];
-        const auto section = entry ? ReadSectionRec(entry->Section) : std::nullopt;
-        if (!section) continue;
-        const ListedFile file = ReadListedFile(*section, entry->Record);
-        if (IsFileVisible(file.Rec)) act(file, listing);
+        if (!listing.Index[number]) continue;
+        if (const auto file = ReadChosenFile(*listing.Index[number])) {
+            act(*file, listing);
+        } else {
+            PrintNotice(kNotInDirectory);
+        }
     }
     listing.Aborted = false;
 }
@@ -113,6 +125,7 @@ FileSelection ParseFileNumbers(std::string_view text) {
 void HandleListAction(Listing& listing) {
     if (listing.OpenPrompts == kMostOpenPrompts) return;
     const ScopedValue open(listing.OpenPrompts, listing.OpenPrompts + 1);
+    listing.Prompted = true;
     while (!listing.Stopped() && !Session.ExitRequested) {
         switch (AskListAction()) {
             case 'Q':
@@ -121,7 +134,9 @@ void HandleListAction(Listing& listing) {
                 break;
             case 'S':
                 Acknowledge("Section Skipped.", listing);
-                listing.SkipSection = listing.NextSection = true;
+                listing.SkipSection = true;
+                // A stop key that was typed ahead still ends the whole listing.
+                if (!listing.Aborted) listing.NextSection = true;
                 break;
             case 'F': ShowFileIds(listing); break;
             case 'D': ForEachChosenFile(listing, DownloadFile); break;

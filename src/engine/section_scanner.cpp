@@ -107,7 +107,8 @@ void SectionScanner::ListFiles(const FileSection& section) {
            (index = search_.FindNext(dir, index)) != kNoRecord) {
         const ListedFile file{.Section = section, .Index = index, .Rec = dir.ReadFileRec(index)};
         if (!IsFileVisible(file.Rec)) continue;
-        listing_.Index[next_file_number_] = {.Section = section.Number, .Record = index};
+        listing_.Index[next_file_number_] = {
+            .Section = section.Number, .Record = index, .Name = file.Rec.Name.Text()};
         if (!std::exchange(header_shown, true)) {
             EraseProgress();
             ShowSectionHeader(section, display_number_, listing_);
@@ -115,6 +116,7 @@ void SectionScanner::ListFiles(const FileSection& section) {
         ShowFileLine(file, next_file_number_, search_.Highlight, listing_);
         next_file_number_ = (next_file_number_ + 1) % static_cast<int>(listing_.Index.size());
         need_header_ = found_any_ = true;
+        if (std::exchange(listing_.Prompted, false)) dir = SectionDir(section);
     }
     dir.Close();
 }

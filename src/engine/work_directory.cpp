@@ -8,22 +8,13 @@
 #include "runtime/host_files.h"
 #include "runtime/output.h"
 #include "runtime/session.h"
+#include "runtime/text.h"
 
 namespace kvo {
 namespace {
 
 std::string WorkDir() {
     return Session.Status.WorkDir.Text();
-}
-
-// A work directory that is also home to something else holds more than our copies. An empty one
-// is the door's own directory.
-bool IsOnlyScratch(const std::string& directory) {
-    const StatusRec& status = Session.Status;
-    const std::array homes{std::string("."), BbsFilePath(""), status.MainDataDir.Text(),
-                           status.AltDataDir.Text(), status.PlusDir.Text()};
-    return NamePart(directory).empty() && !IsSectionDirectory(directory) &&
-           std::ranges::none_of(homes, [&](const std::string& home) { return IsSameFile(home, directory); });
 }
 
 bool IsSentFrom(const BatchQueueEntry& entry, const std::string& path) {
@@ -42,17 +33,29 @@ bool CopyFileToDir(const ListedFile& file, const std::string& directory) {
     const std::string copy = FileSpec(directory, file.Rec.Name.View());
     if (IsSameFile(original, copy)) return true;
     if (IsQueuedForAnotherSection(copy, file.Section)) return false;
-    if (FileExists(copy) && !IsOnlyScratch(directory)) return false;
+    if (FileExists(copy) && !IsWorkDirScratch()) return false;
 
     auto source = File::TryOpen(original, OpenMode::Read);
     if (!source || source->Size() / kKilobyte + 1 >= DiskFree(directory) / kKilobyte) return false;
-    return Succeeds([&] { CopyFile(*source, copy); });
+    return Succeeds([&] { CopyFile(*source, copy, ExecuteBits::Drop); });
 }
 
 }  // namespace
 
+bool IsWorkDirScratch() {
+    const std::string directory = WorkDir();
+    const StatusRec& status = Session.Status;
+    const std::array homes{std::string("."), BbsFilePath(""), status.MainDataDir.Text(),
+                           status.AltDataDir.Text(), status.PlusDir.Text()};
+    return NamePart(directory).empty() && !IsSectionDirectory(directory) &&
+           std::ranges::none_of(homes, [&](const std::string& home) { return IsSameFile(home, directory); });
+}
+
 std::optional<std::string> CopyFileForDownload(const ListedFile& file) {
-    if (!file.Section.CopiesFirst()) return file.Section.FilePath.Text();
+    // The extractors are looked for in the work directory first, so nothing that could be run goes
+    // there: an upload named PKUNZIP.BAT would be.
+    const bool is_batch_file = MatchesWildcard("*.BAT", RemoveSpaces(file.Rec.Name.View()));
+    if (!file.Section.CopiesFirst() || is_batch_file) return file.Section.FilePath.Text();
     Print(Colour::Normal + "Copying file ... ");
     if (!CopyFileToDir(file, WorkDir())) {
         PrintLn("Failed.");
@@ -66,14 +69,13 @@ std::optional<std::string> CopyFileForDownload(const ListedFile& file) {
 void EraseWorkCopy(const BatchQueueEntry& sent) {
     const std::string copy = FileSpec(WorkDir(), sent.Name.View());
     const auto needs_copy = [&](const BatchQueueEntry& entry) { return IsSentFrom(entry, copy); };
-    if (needs_copy(sent) && std::ranges::none_of(Engine.Queue.InUse(), needs_copy) &&
-        IsOnlyScratch(WorkDir())) {
+    if (needs_copy(sent) && std::ranges::none_of(Engine.Queue.InUse(), needs_copy) && IsWorkDirScratch()) {
         EraseFile(copy);
     }
 }
 
 void EmptyWorkDirectory() {
-    if (!IsOnlyScratch(WorkDir())) return;
+    if (!IsWorkDirScratch()) return;
     for (const std::string& path : FindFiles(WorkDir() + "*.*")) EraseFile(path);
 }
 

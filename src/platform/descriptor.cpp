@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -37,6 +38,20 @@ bool WriteAll(int descriptor, std::string_view bytes) {
         }
     }
     return true;
+}
+
+std::optional<size_t> WriteWhatFits(int descriptor, std::string_view bytes) {
+    ssize_t written = send(descriptor, bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+    int error = errno;
+    if (written < 0 && error == ENOTSOCK) {
+        const int flags = fcntl(descriptor, F_GETFL);
+        fcntl(descriptor, F_SETFL, flags | O_NONBLOCK);
+        written = write(descriptor, bytes.data(), bytes.size());
+        error = errno;
+        fcntl(descriptor, F_SETFL, flags);
+    }
+    if (written < 0 && error != EAGAIN && error != EINTR) return std::nullopt;
+    return written < 0 ? 0 : written;
 }
 
 void ReplaceWithNullDevice(int descriptor) {

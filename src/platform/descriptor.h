@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -36,6 +37,10 @@ constexpr std::chrono::milliseconds kLongestSleep{250};
 int AwaitEvents(int descriptor, int events, std::chrono::milliseconds timeout);
 
 bool WriteAll(int descriptor, std::string_view bytes);
+
+// As much as there is room for now; nothing when the other end is gone. The descriptor is left in
+// its own mode, because other programs share it.
+std::optional<size_t> WriteWhatFits(int descriptor, std::string_view bytes);
 
 void ReplaceWithNullDevice(int descriptor);
 

@@ -23,8 +23,7 @@ bool Fits(std::string_view pattern, std::string_view name) {
         // DOS pads both parts of a name with blanks, and '?' matches the padding too.
         case '?': return Fits(rest, name.empty() || name[0] == '.' ? name : name.substr(1));
         default:
-            if (name.empty()) return pattern[0] == '.' && Fits(rest, name);
-            return ToUpper(pattern[0]) == ToUpper(name[0]) && Fits(rest, name.substr(1));
+            return !name.empty() && ToUpper(pattern[0]) == ToUpper(name[0]) && Fits(rest, name.substr(1));
     }
 }
 
@@ -59,7 +58,7 @@ bool HasWildcard(std::string_view pattern) {
 }
 
 bool MatchesWildcard(std::string_view pattern, std::string_view name) {
-    return Fits(pattern, name);
+    return Fits(pattern, name) || (!IsOneOf('.', name) && Fits(pattern, std::string(name) + '.'));
 }
 
 std::vector<DirectoryEntry> FindEntries(std::string_view pattern) {

@@ -1,5 +1,6 @@
 #include "platform/display.h"
 
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -17,11 +18,21 @@ constexpr std::string_view kCursorOn = "\x1B[?25h";
 constexpr std::string_view kCursorOff = "\x1B[?25l";
 
 std::optional<TerminalPicture> picture;
+std::string unsent;
 
-void Send(std::initializer_list<std::string_view> sequences) {
-    std::string joined;
-    for (const std::string_view sequence : sequences) joined += sequence;
-    WriteAll(STDOUT_FILENO, joined);
+// A terminal that takes nothing must not hold up the caller, so what does not fit is kept for later.
+void Send(std::chrono::milliseconds patience = {}) {
+    while (!unsent.empty()) {
+        const size_t written = WriteWhatFits(STDOUT_FILENO, unsent).value_or(unsent.size());
+        if (written == 0 && AwaitEvents(STDOUT_FILENO, POLLOUT, patience) == 0) return;
+        unsent.erase(0, written);
+    }
+}
+
+void LetGo(std::string_view last_words) {
+    picture.reset();
+    unsent.append(kPlainPen).append(last_words).append(kCursorOn);
+    Send(std::chrono::seconds(2));
 }
 
 }  // namespace
@@ -76,25 +87,27 @@ void Acquire() {
     if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return;
     const bool size_known = size.ws_col > 0 && size.ws_row > 0;
     picture = size_known ? TerminalPicture(size.ws_col, size.ws_row) : TerminalPicture();
-    Send({kPlainPen, kClearTerminal});
+    unsent.append(kPlainPen).append(kClearTerminal);
 }
 
 void Refresh() {
     if (!picture) return;
     if (TakeResizeSignal()) Acquire();
-    WriteAll(STDOUT_FILENO, picture->Update(Screen));
+    Send();
+    if (!unsent.empty()) return;
+    unsent = picture->Update(Screen);
     Screen.BellRung = false;
+    Send();
 }
 
 void Lend() {
-    Refresh();
-    if (picture) Send({kPlainPen, kCursorOn});
-    picture.reset();
+    if (!picture) return;
+    unsent += picture->Update(Screen);
+    LetGo("");
 }
 
 void Release() {
-    if (picture) Send({kPlainPen, kClearTerminal, kCursorOn});
-    picture.reset();
+    if (picture) LetGo(kClearTerminal);
 }
 
 }  // namespace display

@@ -110,6 +110,10 @@ bool HasDrive(std::string_view path) {
     return path.size() >= 2 && IsLetter(path[0]) && path[1] == ':';
 }
 
+bool IsFullPath(std::string_view path) {
+    return HasDrive(path) && path.size() > 2 && IsOneOf(path[2], kSeparators);
+}
+
 std::string_view NamePart(std::string_view path) {
     if (HasDrive(path)) path.remove_prefix(2);
     return path.substr(path.find_last_of(kSeparators) + 1);

@@ -7,8 +7,9 @@
 
 namespace kvo {
 
-// True for a path that begins with a drive letter and a colon.
+// True for a path that begins with a drive letter and a colon; and then with a separator too.
 bool HasDrive(std::string_view path);
+bool IsFullPath(std::string_view path);
 
 // What follows the last separator or the drive, and what precedes that.
 std::string_view NamePart(std::string_view path);

@@ -159,7 +159,10 @@ ReplacementFile::ReplacementFile(std::string_view path)
       draft_path_(DraftPath(target_path_)),
       draft_(OpenHostFile(draft_path_, OpenMode::Create)) {
     struct stat old {};
-    if (stat(target_path_.c_str(), &old) == 0) fchmod(draft_.Handle(), old.st_mode & DEFFILEMODE);
+    if (stat(target_path_.c_str(), &old) != 0) return;
+    // The doors must still be able to use a file that root has replaced. Nobody else may give one away.
+    std::ignore = fchown(draft_.Handle(), old.st_uid, old.st_gid);
+    fchmod(draft_.Handle(), old.st_mode & DEFFILEMODE);
 }
 
 ReplacementFile::~ReplacementFile() {
@@ -173,12 +176,13 @@ void ReplacementFile::Commit() {
     draft_path_.clear();
 }
 
-void CopyFile(File& source, std::string_view destination) {
+void CopyFile(File& source, std::string_view destination, ExecuteBits execute_bits) {
     const struct stat original = StatusOf(source.Handle());
     ReplacementFile copy(destination);
     copy.Draft().CopyFrom(source);
     const int handle = copy.Draft().Handle();
-    fchmod(handle, (StatusOf(handle).st_mode & DEFFILEMODE) | (original.st_mode & kExecuteBits));
+    if (execute_bits == ExecuteBits::Keep)
+        fchmod(handle, (StatusOf(handle).st_mode & DEFFILEMODE) | (original.st_mode & kExecuteBits));
     const std::array times{original.st_atim, original.st_mtim};
     if (futimens(handle, times.data()) != 0) ThrowLastError();
     copy.Commit();

@@ -82,8 +82,10 @@ private:
     File draft_;
 };
 
-// The copy has the date and the execute bits of its source. A copy that fails leaves nothing
-// behind and does not touch an older file of the name.
-void CopyFile(File& source, std::string_view destination);
+enum class ExecuteBits { Keep, Drop };
+
+// The copy has the date of its source. A copy that fails leaves nothing behind and does not touch
+// an older file of the name.
+void CopyFile(File& source, std::string_view destination, ExecuteBits execute_bits);
 
 }  // namespace kvo

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <cerrno>
 #include <optional>
 #include <string>
 
@@ -80,25 +79,24 @@ void LookIfDue() {
     Look();
 }
 
-// The descriptor stays in blocking mode between writes, because outside programs share it.
-ssize_t WriteWhatFits(std::string_view bytes) {
-    if (state.Kind == LineKind::Socket) {
-        return send(Handle(), bytes.data(), bytes.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-    }
-    fcntl(Handle(), F_SETFL, state.FoundFlags | O_NONBLOCK);
-    const ssize_t written = write(Handle(), bytes.data(), bytes.size());
-    const int error = errno;
-    fcntl(Handle(), F_SETFL, state.FoundFlags & ~O_NONBLOCK);
-    errno = error;
-    return written;
-}
-
 // False when there is no point in waiting any longer.
 bool AwaitRoom() {
     const int events = AwaitEvents(Handle(), POLLOUT | POLLRDHUP, kLongestSleep);
     if ((events & POLLOUT) != 0 && (events & POLLHUP) == 0) return true;
     SampleDcd();
     return (events & kEndEvents) == 0 && state.Carrier && !StopSignalled();
+}
+
+// The rate and the format stay as they were set. So does DTR, on a port that we are the last to close.
+void RestoreMode() {
+    termios mode = state.FoundMode;
+    termios current{};
+    if (state.Kind == LineKind::SerialPort && tcgetattr(Handle(), &current) == 0) {
+        const tcflag_t restored = InheritedDescriptor(state.Port) ? CLOCAL | HUPCL : CLOCAL;
+        mode.c_cflag = (current.c_cflag & ~restored) | (mode.c_cflag & restored);
+        cfsetspeed(&mode, cfgetospeed(&current));
+    }
+    tcsetattr(Handle(), TCSANOW, &mode);
 }
 
 void SetModemLine(unsigned long request) {
@@ -202,13 +200,12 @@ namespace line {
 void Flush() {
     std::string_view unsent = state.Output;
     while (state.Handle && !unsent.empty()) {
-        const ssize_t written = WriteWhatFits(unsent);
-        if (written > 0) {
-            unsent.remove_prefix(written);
-        } else if ((errno != EAGAIN && errno != EINTR) || !AwaitRoom()) {
+        const auto written = WriteWhatFits(Handle(), unsent);
+        if (!written || (*written == 0 && !AwaitRoom())) {
             state.Carrier = false;
             break;
         }
+        unsent.remove_prefix(*written);
     }
     state.Output.clear();
     state.InputWaiting.reset();
@@ -237,7 +234,7 @@ void NoteEvents(int events) {
 void Release() {
     if (!state.Handle) return;
     Flush();
-    if (state.Kind == LineKind::PseudoTerminal) tcsetattr(Handle(), TCSANOW, &state.FoundMode);
+    if (state.Kind != LineKind::Socket) RestoreMode();
     fcntl(Handle(), F_SETFL, state.FoundFlags);
     state.Handle.Close();
     state.Carrier = false;

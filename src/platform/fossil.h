@@ -43,7 +43,7 @@ void Flush();
 int Watched();
 int WatchedEvents();
 void NoteEvents(int events);
-// Leaves the port to the host as it was found.
+// Hands the port back to the host, with the call still up.
 void Release();
 
 }  // namespace line

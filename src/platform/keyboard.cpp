@@ -81,6 +81,7 @@ void ReadOneKey() {
     while (const auto c = ReadByte()) {
         // Piped text ends its lines in LF or CR LF; either is one Enter.
         if (std::exchange(state.LastByte, *c) == '\r' && *c == '\n') return;
+        if (*c == kEscape) sent.clear();
         sent += *c == '\n' ? kEnter : *c;
         if (const auto key = DecodeKey(sent)) {
             state.Waiting = *key;
@@ -125,14 +126,14 @@ namespace keyboard {
 void Acquire() {
     termios mode{};
     if (tcgetattr(STDIN_FILENO, &mode) != 0) return;
-    state.FoundMode = mode;
+    // The first mode found, not one that an outside program has left behind.
+    if (!state.FoundMode) state.FoundMode = mode;
     cfmakeraw(&mode);
     tcsetattr(STDIN_FILENO, TCSANOW, &mode);
 }
 
 void Release() {
     if (state.FoundMode) tcsetattr(STDIN_FILENO, TCSANOW, &*state.FoundMode);
-    state.FoundMode.reset();
 }
 
 int Watched() {

@@ -25,9 +25,11 @@ bool IsConnectedSocket(int descriptor) {
     return getsockopt(descriptor, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) == 0 && listening == 0;
 }
 
-bool LeadsToPort(const struct stat& file, int port) {
+bool LeadsToPort(int descriptor, int port) {
     const auto value = GetEnvironment(PortVariable(port));
-    if (!value) return false;
+    struct stat file {};
+    if (!value || fstat(descriptor, &file) != 0) return false;
+    if (value == "/dev/tty" && tcgetsid(descriptor) == getsid(0)) return true;
     struct stat line {};
     const auto inherited = InheritedDescriptor(port);
     if ((inherited ? fstat(*inherited, &line) : stat(value->c_str(), &line)) != 0) return false;
@@ -81,10 +83,8 @@ bool HasModemLines(int line) {
 }
 
 bool IsLine(int descriptor) {
-    struct stat file {};
-    if (fstat(descriptor, &file) != 0) return false;
     for (int port = 1; port <= kLastPort; ++port) {
-        if (LeadsToPort(file, port)) return true;
+        if (LeadsToPort(descriptor, port)) return true;
     }
     return false;
 }

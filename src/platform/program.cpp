@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 
 #include "platform/dos_error.h"
 #include "platform/drives.h"
@@ -67,7 +68,11 @@ int RunProgram(const std::string& host_path, std::vector<std::string> arguments,
         ended = waitpid(*process, &status, 0);
     } while (ended < 0 && errno == EINTR);
     SetOutsideProgram(0);
-    return ended > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : kKilledBySignal;
+    // Ctrl-C was the program's to take. If it died of it, a batch file around it ends too.
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) std::raise(SIGINT);
+    if (ended < 0 || !WIFEXITED(status)) return kKilledBySignal;
+    // A program may catch the signal that we passed on, and leave with a code of its own.
+    return WEXITSTATUS(status) != 0 && StopSignalled() ? kKilledBySignal : WEXITSTATUS(status);
 }
 
 int RunCommandLine(std::string_view line, Streams streams) {

@@ -42,16 +42,23 @@ void TextWriter::WriteLine(std::string_view line) {
 }
 
 void TextWriter::SeekBeforeEofMark() {
-    if (!EndsInEofMark()) return;
+    if (!FindEofMark()) return;
     // Another node may be about to remove the same mark and write its line there.
     const RegionLock lock(file_, 0, std::numeric_limits<int64_t>::max());
-    while (EndsInEofMark()) file_.Truncate(file_.Size() - 1);
+    if (const auto mark = FindEofMark()) file_.Truncate(*mark);
 }
 
-bool TextWriter::EndsInEofMark() {
+// What follows the mark in the last block is padding, unless somebody has written lines there.
+std::optional<int64_t> TextWriter::FindEofMark() {
+    constexpr int64_t kDosBlockSize = 128;
     const int64_t size = file_.Size();
-    char last = '\0';
-    return size > 0 && file_.ReadAt(size - 1, {&last, 1}) == 1 && last == kEndOfFileMark;
+    if (size == 0) return std::nullopt;
+    const int64_t start = (size - 1) / kDosBlockSize * kDosBlockSize;
+    std::string block(kDosBlockSize, '\0');
+    block.resize(file_.ReadAt(start, block));
+    const size_t mark = block.find(kEndOfFileMark, block.rfind('\n') + 1);
+    if (mark == std::string::npos) return std::nullopt;
+    return start + static_cast<int64_t>(mark);
 }
 
 void WriteWholeFile(std::string_view path, std::string_view bytes) {

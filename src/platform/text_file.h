@@ -41,7 +41,7 @@ public:
 
 private:
     void SeekBeforeEofMark();
-    bool EndsInEofMark();
+    std::optional<int64_t> FindEofMark();
 
     File file_;
 };

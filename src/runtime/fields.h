@@ -67,6 +67,7 @@ public:
     }
     [[nodiscard]] std::string Text() const { return std::string(View()); }
     [[nodiscard]] bool Empty() const { return length_ == 0; }
+    [[nodiscard]] bool IsSound() const { return length_ <= Capacity; }
 
 private:
     Byte length_ = 0;

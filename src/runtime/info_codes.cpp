@@ -18,16 +18,12 @@ std::string Date(PackedDate date) {
     return text == "01/01/27" ? std::string("01/01") + kCenturyMark + "27" : text;
 }
 
-LocalTime MidnightBefore(LocalTime time) {
-    return std::chrono::floor<std::chrono::days>(time);
-}
-
-std::string TimeOfDay(LocalTime time) {
-    return SecondsToHMS(std::chrono::duration<double>(time - MidnightBefore(time)).count());
+LocalTime Midnight() {
+    return std::chrono::floor<std::chrono::days>(Now());
 }
 
 std::string FormatUsagePercent(int minutes_in_use) {
-    const double minutes = GetElapsedMinutes(MidnightBefore(Now()));
+    const double minutes = GetElapsedMinutes(Midnight());
     return FormatReal(minutes > 0 ? minutes_in_use / minutes * 100 : 0, 0, 1) + '%';
 }
 
@@ -100,7 +96,8 @@ Value CallerValue(char code, const UserRec& user) {
         case '#': return Number(user.UserNumber);
         case '$': return "Debit: " + Number(user.Debit) + "  Credit: " + Number(user.Credit);
         case '%': return FormatReal(GetTimeLeft() / kSecondsPerMinute);
-        case '*': return TimeOfDay(Session.SessionStart);
+        case '*':
+            return SecondsToHMS(std::chrono::duration<double>(Session.SessionStart - Midnight()).count());
         case '1': return Number(user.Downloads);
         case '2': return FormatReal(user.DownloadK);
         case '3': return Number(user.Uploads);

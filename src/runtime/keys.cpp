@@ -18,6 +18,8 @@ namespace {
 constexpr double kTimeStep = 5 * kSecondsPerMinute;
 
 void LeaveWith(const std::string& reason) {
+    // A page pause here would wait for a key, and find the same reason to leave again.
+    Session.PausePaging = false;
     SetWindow(kWholeScreen);
     SetColors(kGrey);
     ClearScreen();
@@ -128,6 +130,8 @@ bool GetAnswer(std::string_view keys, bool ends_line) {
 }  // namespace
 
 bool NoKeyWaiting() {
+    // A caller who never stops typing never lets us reach the checks of the wait.
+    if (StopSignalled()) Session.ExitRequested = true;
     if (Session.ExitRequested) {
         if (!Session.LocalMode) PurgeFossilInput();
         return true;

@@ -53,12 +53,15 @@ void DataFile::WriteBytes(int64_t offset, std::string_view bytes) {
     if (!Succeeds([&] { file_.WriteAt(offset, bytes); })) Fail("write");
 }
 
-void ReplaceDataFile(std::string_view path, std::string_view name, std::string_view create_verb,
-                     std::string_view bytes) {
+void ReplaceDataFile(std::string_view path, std::string_view bytes, const ReplacementWording& words) {
     std::optional<ReplacementFile> file;
-    if (!Succeeds([&] { file.emplace(path); })) Fatal(create_verb, name);
-    if (!Succeeds([&] { file->Draft().Write(bytes); })) CloseAndHalt(file->Draft(), "write", name);
-    if (!Succeeds([&] { file->Commit(); })) Fatal("close", name);
+    if (!Succeeds([&] { file.emplace(path); })) Fatal(words.CreateVerb, words.Name);
+    if (!Succeeds([&] { file->Draft().Write(bytes); })) {
+        ReportFailure("write", words.Name);
+        CloseOrHalt(file->Draft(), words.NameAfterFailedWrite);
+        throw Halt{};
+    }
+    if (!Succeeds([&] { file->Commit(); })) Fatal("close", words.Name);
 }
 
 std::vector<std::string> ReadTrimmedLines(std::string_view path, std::string_view name,

@@ -105,9 +105,14 @@ int64_t GetLastIndex(RecordFile<Rec> file) {
     return count - 1;
 }
 
-// Gives the file these bytes, whole or not at all. `create_verb` words a failure to begin.
-void ReplaceDataFile(std::string_view path, std::string_view name, std::string_view create_verb,
-                     std::string_view bytes);
+// The words of the messages about a file that is replaced.
+struct ReplacementWording {
+    std::string Name;
+    std::string_view CreateVerb = "create";
+    std::string NameAfterFailedWrite = Name;
+};
+// Gives the file these bytes, whole or not at all.
+void ReplaceDataFile(std::string_view path, std::string_view bytes, const ReplacementWording& words);
 
 // The lines of a text file, each cut to kLongestText and trimmed.
 std::vector<std::string> ReadTrimmedLines(std::string_view path, std::string_view name,

@@ -59,10 +59,11 @@ std::string AskBbsPath() {
     return UpperCase(*entry);
 }
 
-// The entry goes into command lines, where a blank or a redirection sign would change the command.
+// The entry goes into command lines and batch files, where a blank, a redirection sign or a percent
+// sign would change the command, and it must mean the same from every directory.
 bool IsUsableEntry(std::string_view entry) {
-    return entry.size() <= kLongestEntry && HasDrive(entry) &&
-           std::ranges::none_of(entry, [](char c) { return IsControl(c) || IsOneOf(c, " <>|"); });
+    return entry.size() <= kLongestEntry && IsFullPath(entry) &&
+           std::ranges::none_of(entry, [](char c) { return IsControl(c) || IsOneOf(c, " <>|%"); });
 }
 
 void CreateModuleDirectories(const std::string& bbs_path) {

@@ -21,7 +21,8 @@ void RunLdateBuilder() {
     const int64_t size = users.Size();
     for (int64_t user = 0; user * int64_t{sizeof(UserRec)} < size; ++user)
         dates += BytesOf(users.Read(user).LastDate);
-    ReplaceDataFile(name, "LDATE.DAT", "write", dates);
+    ReplaceDataFile(name, dates,
+                    {.Name = "LDATE.DAT", .CreateVerb = "write", .NameAfterFailedWrite = "LsDATE.DAT"});
     users.Close();
     TellSysopLine("Done!");
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 #include "harness/call.h"
 #include "runtime/text.h"
 
@@ -69,6 +71,21 @@ TEST_F(Batch, ThatIsCancelledStaysQueuedAndCostsNothing) {
     Start().CancelTransfer().Expect("0 files transfered").Finish();
     EXPECT_EQ(QueuedNames().size(), 3);
     EXPECT_EQ(BytesOf(StoredCaller()), BytesOf(Caller()));
+}
+
+TEST_F(Batch, ThatASignalCutsShortCostsNothingEvenWithoutALog) {
+    UseWithoutLog("sz -q \5 <COM1 >COM1");
+    Start().Expect("**\x18").Program().Signal(SIGTERM);
+    EXPECT_EQ(call->Finish(), 0);
+    EXPECT_EQ(QueuedNames().size(), 3);
+}
+
+TEST_F(Batch, AFileThatHasGoneDoesNotMakeTheOthersFree) {
+    LayOut();
+    fs::remove(Path("FILES/MAIN/BETA.TXT"));
+    Start().Receive(Path("GOT"));
+    call->Expect("2 files transfered").Finish();
+    EXPECT_THAT(QueuedNames(), ElementsAre("BETA.TXT"));
 }
 
 TEST_F(Batch, TheLogDecidesFileByFile) {

@@ -52,7 +52,7 @@ TEST_F(Download, ArrivesWholeAndChangesOnlyItsCounters) {
     EXPECT_THAT(
         call->Screen.Rows(6, 13),
         ElementsAre("File name   :ALPHA.ZIP", "Description :The first file", "File Points :5",
-                    "File size   :20352 bytes / 159 XModem Blks / 20 YModem Blks", "Approx time :00:00:22",
+                    "File size   :20224 bytes / 158 XModem Blks / 20 YModem Blks", "Approx time :00:00:22",
                     "Date U/L'ed :06/15/95", "Times D/L'ed:0", "Uploaded by :Sam Sysop"));
     // The host and another node write to all three records while the caller thinks.
     Caller().Alias = "CHANGED";
@@ -103,7 +103,8 @@ TEST_F(Download, FailsWhenTheProtocolNeverRanToItsEndWhateverTheCodesSay) {
 }
 
 TEST_F(Download, FromThePagePromptTheListingGoesOnAndItsLogIsKept) {
-    AddProgram("proto", "echo \"sent $2\" >$1; printf '\\001' | dd of=$3 bs=1 seek=3607 conv=notrunc 2>&-");
+    AddProgram("proto",
+               "echo \"sent $2\" >$1; printf '\\001' | dd of=$3 bs=1 seek=3607 conv=notrunc status=none");
     Zmodem().Command = "proto \6\\P.LOG \5 \6\\STATUS.DAT";
     Zmodem().LogFile = "\6\\P.LOG";
     Zmodem().LogCopyFile = "\7\\ALL.LOG";
@@ -134,7 +135,7 @@ TEST_F(Download, CountersStopAndOnlyTheRightRecordsAreWritten) {
     std::swap(Sections[0].Files[0], Sections[0].Files[1]);
     Board::Write(Path());
 
-    call->SysopTypes("Z").Finish();
+    call->SysopTypes("Z").SysopSees("enough file points").SysopTypes("Q").Finish();
     EXPECT_EQ(StoredCaller().Downloads, UINT16_MAX);
     EXPECT_EQ(StoredStatus().TotalDownloads, UINT16_MAX);
     EXPECT_EQ(StoredCaller().FilePoints, 0);

@@ -106,6 +106,34 @@ TEST_F(Listings, EveryFullPagePromptsAndNumbersWrap) {
     EXPECT_THAT(QueuedNames(), ElementsAre("FILE103.ZIP", "FILE005.ZIP"));
 }
 
+TEST_F(Listings, ANumberMeansTheFileThatWasShownThoughTheHostRearrangesTheList) {
+    auto& files = AddNumberedSection("Many", 30).Files;
+    Call call(*this, "KVOLTD");
+    call.Answer(kMaskPrompt, "\r").Expect(kPagePrompt);
+    files.erase(files.begin() + 1);
+    files.resize(20);
+    Board::Write(Path());
+    call.Type("A1 2\r").Expect("not in the directory").Answer(kPagePrompt, " ").Expect("FILE020");
+    EXPECT_EQ(call.Answer(kPagePrompt, " ").Finish(), 0);
+    EXPECT_THAT(QueuedNames(), ElementsAre("FILE002.ZIP"));
+    EXPECT_FALSE(call.WasSent("FILE021"));
+}
+
+TEST_F(Listings, AnUploadCannotStandInForAnExtractor) {
+    auto& section = AddMainSection();
+    section.Rec.SectionFlags.Set(SectionFlag::CopyToWorkDir);
+    section.AddFile("PKUNZIP.BAT", "", "ECHO x>C:\\RAN");
+    section.AddFile("UNZIP", "", "#!/bin/sh\necho x >$KVO_DRIVE_C/RAN");
+    LayOut();
+    fs::permissions(Path("FILES/MAIN/UNZIP"), fs::perms::owner_all);
+    Call(*this, "KVOLTD")
+        .Answer(kMaskPrompt, "\r")
+        .Answer(kPagePrompt, "A3-4\r")
+        .Answer(kPagePrompt, "F0\r")
+        .Expect("Alpha inside");
+    EXPECT_FALSE(Has("RAN"));
+}
+
 TEST_F(Listings, NextEndsOneSectionAndALaterStopKeyEndsThemAll) {
     for (const char* name : {"Skipped", "Next", "Stopped", "Unseen"}) AddNumberedSection(name, 40);
     Call call(*this, "KVOSTD");
@@ -161,9 +189,9 @@ TEST_F(Listings, TheTextSearchHighlightsWhatItFinds) {
 
     Call call(*this, "KVOFTD");
     call.Answer("\n: ", "zip\r").Expect("Searching for \"ZIP\"").Answer(kAllPrompt, "n").Expect(kPagePrompt);
-    EXPECT_THAT(call.Screen.ColouredRow(17), HasSubstr("{11}.{14}ZIP{5}:"));
-    EXPECT_THAT(call.Screen.ColouredRow(19), HasSubstr("..{14}zIP"));
-    EXPECT_THAT(call.Screen.ColouredRow(20), HasSubstr("{14}Zip{3}ped{0} {3}twice:{0} {3}zip"));
+    EXPECT_THAT(call.Screen.ColouredRow(16), HasSubstr("{11}.{14}ZIP{5}:"));
+    EXPECT_THAT(call.Screen.ColouredRow(18), HasSubstr("..{14}zIP"));
+    EXPECT_THAT(call.Screen.ColouredRow(19), HasSubstr("{14}Zip{3}ped{0} {3}twice:{0} {3}zip"));
     EXPECT_FALSE(call.WasSent("D       .TXT"));
     Call(*this, "KVOFTD")
         .Answer("\n: ", "none\r")
@@ -178,9 +206,11 @@ TEST_F(Listings, NamesArePaddedOnDiskOnlyWhenNothingIsLost) {
     section.Files[0].Rec.Name = "readme.txt";
     section.Files[1].Rec.Name = "A.TAR.GZ";
     section.Files[2].Rec.Name = "LONGERNAME.Z";
+    section.AddFile("GARBLED", "", "").Rec.Name = "xyz";
     LayOut();
+    Patch(kMainList, 4 * sizeof(FileRec) + offsetof(FileRec, DateText), "\xF0");
     const std::string expected = Read(kMainList).replace(sizeof(FileRec), 13, "\x0Creadme  .txt");
-    Call(*this, "KVOLTD").Answer(kMaskPrompt, "A.TAR\r").Expect("00 A.TAR.GZ:").Expect(kPagePrompt);
+    Call(*this, "KVOLTD").Answer(kMaskPrompt, "A.TAR\r").Expect("00 A.TAR.GZ    :").Expect(kPagePrompt);
     EXPECT_EQ(Read(kMainList), expected);
 }
 

@@ -139,6 +139,15 @@ TEST_F(DoorSession, ASignalEndsTheDoorEvenWhileTheCallerKeepsSending) {
     EXPECT_EQ(call.Finish(), 0);
 }
 
+TEST_F(DoorSession, AStalledConsoleDoesNotHoldUpTheCaller) {
+    Call call(*this, "KVONDD");
+    call.Expect(kDatePrompt);
+    tcflow(call.SysopTerminal().Number(), TCOOFF);
+    call.Type("1").Expect("1").Type("2").Expect("2/");
+    tcflow(call.SysopTerminal().Number(), TCOON);
+    call.SysopSees("(mm/dd/yy): 12/");
+}
+
 // Each way of leaving, in the middle of a listing that nobody reads, must still save the queue.
 struct Leaving : testing::TestWithParam<int>, TestBoard {};
 

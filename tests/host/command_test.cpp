@@ -52,7 +52,7 @@ TEST_F(Command, BatchFilesBranchLoopAndCall) {
           "IF EXIST DOS\\NUL ECHO.\n"
           "ends 3\n"
           "IF ERRORLEVEL 4 ECHO four\n"
-          "IF ERRORLEVEL 3 LAST\n"
+          "IF ERRORLEVEL==3 LAST\n"
           "ECHO never\n");
     Write("SUB.BAT", "ECHO %1 %2>>SUB.LOG");
     Write("LAST.BAT", "ECHO chained\nEXIT\nECHO never");

@@ -77,12 +77,13 @@ TEST_F(Files, WildcardsFindWhatDosWould) {
     EXPECT_THAT(FindFiles("*.*"), ElementsAre("A.TXT", "README", "ab.txt"));
     EXPECT_THAT(FindFiles("C:\\A?.T*"), ElementsAre("C:\\A.TXT", "C:\\ab.txt"));
     EXPECT_THAT(FindFiles("README.???"), ElementsAre("README"));
+    EXPECT_THAT(FindFiles("*."), ElementsAre("README"));
     EXPECT_EQ(FindEntries("*.*").size(), 5);
     EXPECT_TRUE(FindFiles("Q:\\*.*").empty());
 }
 
 TEST_F(Files, TextEndsAtItsMarkAndAppendingReplacesTheMark) {
-    Write("T", "first line\r\nbare\n\r\nlast\x1A\x1A");
+    Write("T", "first line\r\nbare\n\r\nlast\x1A  \x1A");
     auto reader = TextReader::TryOpen("T");
     for (const char* line : {"first", "bare", "", "last"}) EXPECT_EQ(reader->ReadLine(5), line);
     EXPECT_EQ(reader->ReadLine(), std::nullopt);

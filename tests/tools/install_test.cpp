@@ -62,6 +62,7 @@ TEST_F(Install, RefusalsEndWithCodeOne) {
              {"CC:\\NONE\n", "Error, cannot change to that directory.  Please check\nyour entry: C:\\NONE\n"},
              {"C\\bbs\n", "cannot change"},
              {"CC:\\A B\n", "cannot change"},
+             {"CC:..\\BBS\n", "cannot change"},
              {"CC:\\BBS>X\n", "cannot change"},
              {"CC:\\" + too_long + '\n', "cannot change"},
              {"CC:\\FILE\n", "Error, cannot install the modules for KVOSUITE\nPlease check your drive."},
