@@ -3,14 +3,13 @@
 #include "doors/listing_door.h"
 #include "engine/limiting_date.h"
 #include "engine/line_editor.h"
+#include "engine/text_search.h"
 #include "runtime/output.h"
 #include "runtime/session.h"
 #include "runtime/text.h"
 
 namespace kvo {
 namespace {
-
-constexpr size_t kLongestSearchText = 20;
 
 void RunDescriptionSearchDoor() {
     LoadFileAreas();

@@ -3,6 +3,7 @@
 #include "engine/engine_state.h"
 #include "engine/listing_display.h"
 #include "engine/page_prompt.h"
+#include "engine/text_search.h"
 #include "runtime/output.h"
 #include "runtime/session.h"
 #include "runtime/text.h"
@@ -11,10 +12,6 @@ namespace kvo {
 namespace {
 
 constexpr std::string_view kProgressText = "Searching section # ";
-
-bool Contains(std::string_view text, std::string_view upper_case) {
-    return !std::ranges::search(text, upper_case, {}, ToUpper).empty();
-}
 
 }  // namespace
 
@@ -28,12 +25,10 @@ Search SearchForNewFiles() {
 }
 
 Search SearchForText(const std::string& text) {
-    const auto mentions_text = [text](const FileRec& file) {
-        return Contains(file.Name.View(), text) || Contains(file.Description.View(), text);
+    const auto find_next = [text](SectionDir& dir, int64_t last) {
+        return dir.FindNext(last, [&](const FileRec& file) { return MentionsText(file, text); });
     };
-    return {.FindNext = [=](SectionDir& dir,
-                            int64_t last) { return dir.FindNext(last, std::cref(mentions_text)); },
-            .Highlight = text};
+    return {.FindNext = find_next, .Highlight = text};
 }
 
 void SectionScanner::ScanCurrentSection() {
