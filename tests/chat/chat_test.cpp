@@ -264,7 +264,7 @@ TEST_P(Chat, AnAtSignEndsItAndThePromptAndTheTimeComeBack) {
     FromCaller(
         "\x10"
         "6");
-    call->Type("\x18@\r").Expect("@").AwaitLull();
+    call->Type("\x18@\r").Expect("@").AwaitSleep();
     SetClock("2026-12-27 00:05:05");
     call->Expect("(mm/dd/yy): 12/")
         .SysopSees("│      5\n")

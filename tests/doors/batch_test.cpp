@@ -173,7 +173,10 @@ TEST_P(Countdown, HangsUpUnlessTheSpaceBarStopsIt) {
     UseWithoutLog("sends \5");
     SetClock("2026-12-26 23:59:50");
     Start("M").Answer("<SPACE BAR> to abort.\r\n", keys);
-    if (keys == "x") SetClock("2026-12-27 00:00:21");
+    if (keys == "x") {
+        call->AwaitSleep();
+        SetClock("2026-12-27 00:00:21");
+    }
     call->Finish();
     EXPECT_EQ(call->WasSent("ATH"), hangs_up);
 }

@@ -42,7 +42,7 @@ TEST(ManyNodes, LoseNoCount) {
 
 struct Errand {
     std::string Door;
-    std::string Keys;
+    std::vector<std::pair<std::string, std::string>> Answers;
 };
 
 struct KilledDoor : testing::TestWithParam<Errand>, TestBoard {};
@@ -53,6 +53,8 @@ TEST_P(KilledDoor, LeavesFilesThatTheNextOneStartsFrom) {
     Enqueue(0, 1);
     Protocols[0].Command = BatchProtocols[0].Command = "REM \5";
     HurryClock();
+    Status.InactivityMinutes = UINT8_MAX;
+    Drop.TimeAllowed = 24 * kSecondsPerHour;
     // The leak check would trace the door too.
     Variables["ASAN_OPTIONS"] += ":detect_leaks=0";
     int kills = 0;
@@ -64,7 +66,11 @@ TEST_P(KilledDoor, LeavesFilesThatTheNextOneStartsFrom) {
             const std::string kill = "inject=" + call_name + ":signal=KILL:when=" + FormatLongInt(nth);
             launch.Arguments.insert(launch.Arguments.begin(), {"strace", "-o", "/dev/null", "-e", kill});
             Call call(launch, SocketPair(), Link{});
-            if (call.Answer(": ", GetParam().Keys).Finish() != -SIGKILL) break;
+            for (const auto& answer : GetParam().Answers) {
+                call.Until([&] { return call.WasSent(answer.first) || !call.LineIsOpen(); })
+                    .Type(answer.second);
+            }
+            if (call.Finish() != -SIGKILL) break;
             Call(*this, "KVOLTD").Answer("mask: ", "\r").Expect("GAMMA");
             EXPECT_LE(QueuedNames().size(), 2);
         }
@@ -72,8 +78,9 @@ TEST_P(KilledDoor, LeavesFilesThatTheNextOneStartsFrom) {
     EXPECT_GE(kills, 3);
 }
 INSTANTIATE_TEST_SUITE_P(Doors, KilledDoor,
-                         testing::Values(Errand{"KVONDD", "122626\r"}, Errand{"KVOFDD", "ALPHA\rB"},
-                                         Errand{"KVOBDD", "ZN"}),
+                         testing::Values(Errand{"KVONDD", {{"yy): ", "122626\r"}}},
+                                         Errand{"KVOFDD", {{"filename: ", "ALPHA\r"}, {"list): ", "B"}}},
+                                         Errand{"KVOBDD", {{"List): ", "ZN"}}}),
                          [](const auto& each) { return each.param.Door; });
 
 class Mischief {
@@ -159,7 +166,9 @@ TEST_P(Damage, EndsInWorkOrAMessageAndHarmsNoFile) {
         Call call(board, door, {"/OA"});
         for (int step = 0; step < 25 && !call.Program().Result(); ++step)
             call.AwaitLull().Type(mischief.Keys());
-        const int exit_code = call.HangUp().SysopTypes(kF5).Finish();
+        // A garbled DOOR.SYS can make the call a local one, which no caller can end.
+        if (call.Console.Shows("LOCAL")) call.SysopTypes(kF5);
+        const int exit_code = call.HangUp().Finish();
         ASSERT_TRUE(exit_code == 0 || call.Errors.find("Runtime error") != std::string::npos)
             << exit_code << call.Errors;
         for (const auto& [path, bytes] : before) {

@@ -101,7 +101,7 @@ TEST_F(DoorSession, TheFarewellDoesNotPauseOnATinyScreen) {
 TEST_F(DoorSession, InactivityWarnsOnceAndEndsAcrossMidnight) {
     SetClock("2026-12-26 23:55:00");
     Call call(*this, "KVONDD");
-    call.Expect(kDatePrompt);
+    call.Expect(kDatePrompt).AwaitSleep();
     SetClock("2026-12-27 00:03:01");
     call.Expect("\a");
     SetClock("2026-12-27 00:05:01");

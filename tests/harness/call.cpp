@@ -63,6 +63,10 @@ Call& Call::AwaitLull() {
     return Until([&] { return !Pump(); }, "a lull");
 }
 
+Call& Call::AwaitSleep() {
+    return Until([&] { return program_->IsAsleep(); }, "the program to wait");
+}
+
 // The bytes pass through us, so that no prompt is lost to rz's last read.
 int Call::Receive(const fs::path& directory) {
     Expect(

@@ -40,6 +40,9 @@ public:
     // Until nothing has come for a moment. For tests that have nothing in particular to expect.
     Call& AwaitLull();
 
+    // Until the program has taken what the caller typed and is waiting again, so that its clock can be moved.
+    Call& AwaitSleep();
+
     // Runs rz at the caller's end until it is done, and gives its exit code.
     int Receive(const fs::path& directory);
     Call& CancelTransfer();

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "platform/file.h"
@@ -103,6 +104,12 @@ Process::~Process() {
 
 void Process::Signal(int signal) const {
     kill(id_, signal);
+}
+
+bool Process::IsAsleep() const {
+    std::string status;
+    std::getline(std::ifstream("/proc/" + std::to_string(id_) + "/stat"), status);
+    return status.find(") S ") != std::string::npos;
 }
 
 std::optional<int> Process::Result() {

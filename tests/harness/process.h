@@ -40,6 +40,7 @@ public:
 
     [[nodiscard]] int Id() const { return id_; }
     void Signal(int signal) const;
+    [[nodiscard]] bool IsAsleep() const;
     // The exit code, or the negated signal; nothing while it runs.
     std::optional<int> Result();
     int Wait();
