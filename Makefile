@@ -4,13 +4,13 @@
 CTEST = ctest --parallel $$((4 * $$(nproc))) --output-on-failure --test-dir
 SOURCES = $(shell find src host tests bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: all demo test sanitize bench lint format clean demo-packages test-packages
+.PHONY: all demo test sanitize bench lint format clean build-packages demo-packages test-packages
 
-all: demo-packages
+all: build-packages
 	@cmake -S . -B build -G Ninja --log-level=WARNING >/dev/null
 	@cmake --build build
 
-demo: all
+demo: demo-packages all
 	@build/host/demo build/board $(PORT)
 
 test: test-packages
@@ -39,8 +39,11 @@ format:
 clean:
 	rm -rf build
 
-demo-packages:
+build-packages:
+	@.ci/install-packages build
+
+demo-packages: build-packages
 	@.ci/install-packages demo
 
 test-packages:
-	@.ci/install-packages demo test
+	@.ci/install-packages build demo test

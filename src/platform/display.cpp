@@ -12,6 +12,8 @@
 namespace kvo {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr std::string_view kPlainPen = "\x1B[0m";
 constexpr std::string_view kClearTerminal = "\x1B[H\x1B[2J";
 constexpr std::string_view kCursorOn = "\x1B[?25h";
@@ -20,19 +22,25 @@ constexpr std::string_view kCursorOff = "\x1B[?25l";
 std::optional<TerminalPicture> picture;
 std::string unsent;
 
-// A terminal that takes nothing must not hold up the caller, so what does not fit is kept for later.
-void Send(std::chrono::milliseconds patience = {}) {
+// A terminal that takes nothing must not hold up the caller, so what it leaves is kept for later.
+bool Send(std::chrono::milliseconds patience) {
     while (!unsent.empty()) {
         const size_t written = WriteWhatFits(STDOUT_FILENO, unsent).value_or(unsent.size());
-        if (written == 0 && AwaitEvents(STDOUT_FILENO, POLLOUT, patience) == 0) return;
+        if (written == 0 && AwaitEvents(STDOUT_FILENO, POLLOUT, patience) == 0) return false;
         unsent.erase(0, written);
     }
+    return true;
+}
+
+void QueueChanges() {
+    unsent += picture->Update(Screen);
+    Screen.BellsToRing = 0;
 }
 
 void LetGo(std::string_view last_words) {
     picture.reset();
     unsent.append(kPlainPen).append(last_words).append(kCursorOn);
-    Send(std::chrono::seconds(2));
+    Send(2s);
 }
 
 }  // namespace
@@ -46,8 +54,7 @@ std::string TerminalPicture::Update(const ScreenState& screen) {
     MoveTo({std::min(screen.Cursor.X, columns_), std::min(screen.Cursor.Y, rows_)}, out);
     if (cursor_visible_ != screen.CursorVisible) out += screen.CursorVisible ? kCursorOn : kCursorOff;
     cursor_visible_ = screen.CursorVisible;
-    if (screen.BellRung) out += kBell;
-    return out;
+    return out.append(screen.BellsToRing, kBell);
 }
 
 void TerminalPicture::DrawRow(int y, const ScreenRow& row, std::string& out) {
@@ -91,18 +98,15 @@ void Acquire() {
 }
 
 void Refresh() {
-    if (!picture) return;
+    if (!picture || !Send(0ms)) return;
     if (TakeResizeSignal()) Acquire();
-    Send();
-    if (!unsent.empty()) return;
-    unsent = picture->Update(Screen);
-    Screen.BellRung = false;
-    Send();
+    QueueChanges();
+    Send(100ms);
 }
 
 void Lend() {
     if (!picture) return;
-    unsent += picture->Update(Screen);
+    QueueChanges();
     LetGo("");
 }
 

@@ -5,6 +5,8 @@
 namespace kvo {
 namespace {
 
+constexpr int kMostBellsAtOnce = 3;
+
 void ClearRowFrom(Position start) {
     for (; start.X <= Screen.Window.X2; ++start.X) CellAt(start) = {' ', Screen.Attr};
 }
@@ -80,7 +82,7 @@ void ClearToEndOfRow() {
 void WriteLocal(char c) {
     Position& cursor = Screen.Cursor;
     switch (c) {
-        case kBell: Screen.BellRung = true; break;
+        case kBell: Screen.BellsToRing = std::min(Screen.BellsToRing + 1, kMostBellsAtOnce); break;
         case kBackspace: cursor.X = std::max(cursor.X - 1, Screen.Window.X1); break;
         case '\r': cursor.X = Screen.Window.X1; break;
         case '\n': LineFeed(); break;

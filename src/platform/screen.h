@@ -37,7 +37,7 @@ struct ScreenState {
     Position Cursor;  // on the screen, not in the window
     bool CursorVisible = true;
     Attribute Attr = kGrey;
-    bool BellRung = false;
+    int BellsToRing = 0;
 };
 inline ScreenState Screen;
 

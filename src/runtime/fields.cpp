@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/screen.h"
+
 namespace kvo {
 namespace {
 
@@ -11,6 +13,14 @@ constexpr int kFractionBits = 39;
 constexpr uint64_t kLeadingBit = uint64_t{1} << kFractionBits;
 
 }  // namespace
+
+bool TestBit(size_t index, std::span<const Byte> value) {
+    if (value.size() != 1 && value.size() != 2 && value.size() != 4) {
+        WriteLocalLine("Invalid size");
+        return false;
+    }
+    return index < 8 * value.size() && (value[index / 8] >> index % 8 & 1) != 0;
+}
 
 Real6::Real6(double value) {
     if (value == 0 || std::isnan(value)) return;

@@ -7,6 +7,7 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -87,9 +88,8 @@ private:
     std::array<Byte, 6> bytes_{};
 };
 
-constexpr bool TestBit(unsigned index, std::unsigned_integral auto value) {
-    return index < 8 * sizeof value && (value >> index & 1U) != 0;
-}
+// For a value of 1, 2 or 4 bytes. Any other size is reported on the local screen, and has no bits.
+bool TestBit(size_t index, std::span<const Byte> value);
 
 // One bit for each element, counted from `First`. What lies outside is never in the set.
 template <class Element, size_t Bytes, int First = 0>
@@ -97,7 +97,7 @@ class BitSet {
 public:
     [[nodiscard]] bool Has(Element element) const {
         const size_t bit = BitOf(element);
-        return bit < 8 * Bytes && TestBit(bit % 8, bytes_[bit / 8]);
+        return bit < 8 * Bytes && TestBit(bit % 8, {&bytes_[bit / 8], 1});
     }
     void Set(Element element, bool present = true) {
         const size_t bit = BitOf(element);

@@ -276,6 +276,19 @@ TEST_P(Chat, AnAtSignEndsItAndThePromptAndTheTimeComeBack) {
     call->Type("\r").Expect("Limiting date set at 12/26/26");
 }
 
+TEST_P(Chat, TheHotKeyEndsItAndDropsTheOpenLines) {
+    Status.CaptureAtStart = true;
+    Config +=
+        "HELLO_STRING \x13"
+        "D \x13T \x15* \x13%\r\n";
+    Status.InfoPercent = 253;
+    Open();
+    FromSysop("half");
+    EXPECT_THAT(Window(SysopRow(), 2), ElementsAre(" 12/26/26 21:05:00 21:05:00 20.0%", " half"));
+    call->SysopTypes(kCtrlF10).Expect("(mm/dd/yy): 12/").SysopSees("│ OFF │");
+    EXPECT_THAT(Read("BBS/DATA/CHAT.MSG"), testing::EndsWith("=\r\n"));
+}
+
 TEST_P(Chat, TheShellIsTheSysopsAndNeedsPermission) {
     Open();
     FromSysop("kept\x04");

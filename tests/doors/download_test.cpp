@@ -2,6 +2,7 @@
 
 #include "board/sample_files.h"
 #include "harness/call.h"
+#include "platform/file.h"
 #include "runtime/text.h"
 
 namespace kvo::test {
@@ -123,6 +124,20 @@ TEST_F(Download, FromThePagePromptTheListingGoesOnAndItsLogIsKept) {
     EXPECT_FALSE(Has("BBS/P.LOG") || call->WasSent(":GAMMA.ZIP"));
     EXPECT_EQ(StoredStatus().TotalDownloads, 2);
     EXPECT_EQ(StoredCaller().Downloads, 1);
+}
+
+TEST_F(Download, WaitsForALockedRecordAndAddsToWhatItThenHolds) {
+    Ask("BETA").Expect(kProtocolPrompt);
+    Enter();
+    File users("BBS\\DATA\\USER.LST", OpenMode::Update);
+    {
+        const RegionLock lock(users, sizeof(UserRec), sizeof(UserRec));
+        call->Type("A").Until([&] { return StoredStatus().TotalDownloads == 1; }).AwaitSleep();
+        Caller().Downloads = 40;
+        users.WriteAt(sizeof(UserRec), BytesOf(Caller()));
+    }
+    call->Finish();
+    EXPECT_EQ(StoredCaller().Downloads, 41);
 }
 
 TEST_F(Download, CountersStopAndOnlyTheRightRecordsAreWritten) {

@@ -243,6 +243,15 @@ TEST_F(Listings, FileIdIsShownAndThePageComesBack) {
     EXPECT_TRUE(fs::is_empty(Path("BBS/WORK")));
 }
 
+TEST_F(Listings, AMissingWorkDirectoryIsARunTimeError) {
+    AddMainSection();
+    LayOut();
+    fs::remove(Path("BBS/WORK"));
+    Call call(*this, "KVOLTD");
+    EXPECT_EQ(call.Answer(kMaskPrompt, "\r").Answer(kPagePrompt, "F0\r").Finish(), 3);
+    EXPECT_EQ(call.Errors, "Runtime error 3: Path not found.\n");
+}
+
 TEST_F(Listings, AFileIdThatIsALinkIsNotFollowed) {
     AddMainSection();
     LayOut();

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <thread>
 
 #include "harness/call.h"
 #include "runtime/text.h"
@@ -160,6 +161,7 @@ TEST_P(Leaving, InABlockedWriteKeepsTheQueue) {
         .Answer(kPagePrompt, "D3\r")
         .Answer("(?=list): ", "A");
     call.Expect("Line after");
+    while (!call.Program().IsAsleep()) std::this_thread::yield();
     if (GetParam() == 0) {
         call.HangUp();
     } else {
