@@ -92,8 +92,9 @@ std::vector<std::string> WriteLargeBoard(TestBoard& board) {
     constexpr std::array kWords{"the",     "editor", "text", "terminal", "telephone", "compiler",
                                 "game",    "for",    "with", "utility",  "modem",     "colour",
                                 "version", "Fast",   "DOS",  "library",  "and",       "menu"};
-    for (int number = 0; number < kSections; ++number)
+    for (int number = 0; number < kSections; ++number) {
         board.AddSection("Section", "S" + FormatLongInt(number));
+    }
     board.LayOut();
 
     std::mt19937 random(1);
@@ -102,8 +103,9 @@ std::vector<std::string> WriteLargeBoard(TestBoard& board) {
         std::string list(BytesOf(FileRec{}));
         for (int number = 0; number < kFilesPerSection; ++number) {
             std::string description;
-            for (size_t words = 4 + random() % 9; words > 0; --words)
+            for (size_t words = 4 + random() % 9; words > 0; --words) {
                 description.append(kWords[random() % kWords.size()]) += ' ';
+            }
             list += BytesOf(section.AddFile("F" + FormatLongInt(number) + ".ZIP", description, "x").Rec);
         }
         const std::string name = section.Rec.DirName.Text();

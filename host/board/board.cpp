@@ -81,9 +81,7 @@ void WriteSection(const fs::path& drive, const BoardSection& section) {
     std::string list(BytesOf(FileRec{}));
     for (const BoardFile& file : section.Files) {
         list += BytesOf(file.Rec);
-        std::string name = RemoveSpaces(file.Rec.Name.View());
-        if (name.ends_with('.')) name.pop_back();
-        if (file.Content) WriteFile(directory / name, *file.Content);
+        if (file.Content) WriteFile(directory / NameOnDisk(file.Rec.Name.View()), *file.Content);
     }
     WriteFile(directory / (section.Rec.DirName.Text() + ".DIR"), list);
 }

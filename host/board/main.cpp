@@ -30,8 +30,9 @@ constexpr std::array<MenuItem, 10> kMenu{{
 
 void ShowMenu(const Caller& caller) {
     std::string text = "\nThe Sample Board\n\n";
-    for (const auto& [key, door, label] : kMenu)
+    for (const auto& [key, door, label] : kMenu) {
         text += std::string("  ") + key + "  " + PadStr(label, 40).append(door) + '\n';
+    }
     caller.Show(text + "  Q  Quit\n\nYour choice: ");
 }
 

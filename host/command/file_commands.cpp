@@ -53,8 +53,9 @@ void Copy(Shell& shell, std::string_view rest) {
         DeviceName(words[0]) ? std::vector{words[0]} : FilesNamedBy(words[0]);
     const bool into_directory = IsDirectory(target);
     const bool needs_directory = HasWildcard(words[0]) || sources.size() > 1 || NamePart(target).empty();
-    if (needs_directory && !into_directory && !DeviceName(target))
+    if (needs_directory && !into_directory && !DeviceName(target)) {
         throw CommandError{"Invalid directory - " + target};
+    }
 
     for (const std::string& source : sources) {
         CopyOne(source, into_directory ? target + '\\' + std::string(NamePart(source)) : target);

@@ -67,8 +67,9 @@ void ShowChatHelp(Side side, const HelpBox& box, int border_row, int line_style)
     for (const std::string_view text : box.Rows) {
         DrawChatBar(side, ++row, {PadStr(text, kScreenColumns)}, kWhite);
         const size_t sample = text.find(kColourSample);
-        if (sample != std::string_view::npos && HasAnsiColour())
+        if (sample != std::string_view::npos && HasAnsiColour()) {
             ColourTheSample(side, {static_cast<int>(sample) + 1, row});
+        }
     }
     MoveOn(side, {box.Cursor.X, border_row + box.Cursor.Y});
     SetAttrOn(side, Session.CurAttr);

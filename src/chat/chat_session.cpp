@@ -93,8 +93,9 @@ void ShellToDos(Chat& chat) {
 
 bool ExitIsCancelled() {
     const LocalTime start = Now();
-    while (!KeyPressed() && !Session.ExitRequested && SecondsSince(start) < kSecondsToCancelExit)
+    while (!KeyPressed() && !Session.ExitRequested && SecondsSince(start) < kSecondsToCancelExit) {
         WaitForKeyboard();
+    }
     return KeyPressed();
 }
 

@@ -46,8 +46,9 @@ bool RunProtocol(const ProtocolRec& protocol, const ListedFile& file, const std:
 }
 
 bool TransferFile(const ProtocolRec& protocol, const ListedFile& file, const std::string& directory) {
-    if (protocol.Command.View() == kAsciiCommand)
+    if (protocol.Command.View() == kAsciiCommand) {
         return TypeTextFile(FileSpec(directory, file.Rec.Name.View()));
+    }
     return Session.LocalMode || RunProtocol(protocol, file, directory);
 }
 

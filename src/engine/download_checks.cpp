@@ -30,8 +30,9 @@ Refusal CheckPointsAndTime(const ListedFile& file) {
 }
 
 Refusal CheckArchive(const ListedFile& file) {
-    if (std::ranges::count(kArchiveExtensions, GetFileExtension(file.Rec.Name.View())) > 0)
+    if (std::ranges::count(kArchiveExtensions, GetFileExtension(file.Rec.Name.View())) > 0) {
         return std::nullopt;
+    }
     return "Archive not supported or not an archive.";
 }
 

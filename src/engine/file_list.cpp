@@ -80,8 +80,9 @@ std::string SectionDir::PadName(int64_t index) {
 int64_t SectionDir::FindNextMatchingFile(int64_t last, std::string_view mask) {
     for (int64_t index = last + 1; index <= count_; ++index) {
         const std::string_view name = ReadFileRec(index).Name.View();
-        if (HasPaddedDot(name) ? MatchFileMask(mask, name) : MatchFileMask(mask, PadName(index)))
+        if (HasPaddedDot(name) ? MatchFileMask(mask, name) : MatchFileMask(mask, PadName(index))) {
             return index;
+        }
     }
     return kNoRecord;
 }

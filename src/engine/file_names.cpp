@@ -16,12 +16,6 @@ std::string PadPart(std::string_view part, size_t length) {
     return padded;
 }
 
-std::string NameOnDisk(std::string_view name) {
-    std::string on_disk = RemoveSpaces(name);
-    on_disk.erase(on_disk.find_last_not_of('.') + 1);
-    return on_disk;
-}
-
 }  // namespace
 
 std::string NormalizeFileMask(std::string_view text) {
@@ -48,6 +42,12 @@ std::string_view GetFileBaseName(std::string_view name) {
 std::string_view GetFileExtension(std::string_view name) {
     const size_t dot = name.find('.');
     return dot == std::string_view::npos ? "   " : name.substr(dot + 1, kExtensionLength);
+}
+
+std::string NameOnDisk(std::string_view name) {
+    std::string on_disk = RemoveSpaces(name);
+    on_disk.erase(on_disk.find_last_not_of('.') + 1);
+    return on_disk;
 }
 
 bool IsSameName(std::string_view name, std::string_view other) {

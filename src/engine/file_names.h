@@ -27,6 +27,9 @@ bool MatchFileMask(std::string_view mask, std::string_view name);
 std::string_view GetFileBaseName(std::string_view name);
 std::string_view GetFileExtension(std::string_view name);
 
+// "FOO.ZIP" or "README": without padding, or a dot at its end.
+std::string NameOnDisk(std::string_view name);
+
 // True when both name one file on disk, padded or not.
 bool IsSameName(std::string_view name, std::string_view other);
 

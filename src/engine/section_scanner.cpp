@@ -16,12 +16,11 @@ constexpr std::string_view kProgressText = "Searching section # ";
 }  // namespace
 
 Search SearchByMask(const std::string& mask) {
-    return {
-        .FindNext = [mask](SectionDir& dir, int64_t last) { return dir.FindNextMatchingFile(last, mask); }};
+    return {[mask](SectionDir& dir, int64_t last) { return dir.FindNextMatchingFile(last, mask); }};
 }
 
 Search SearchForNewFiles() {
-    return {.FindNext = [](SectionDir& dir, int64_t last) { return dir.FindNext(last, IsNewFile); }};
+    return {[](SectionDir& dir, int64_t last) { return dir.FindNext(last, IsNewFile); }};
 }
 
 Search SearchForText(const std::string& text) {

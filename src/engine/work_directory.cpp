@@ -8,7 +8,6 @@
 #include "runtime/host_files.h"
 #include "runtime/output.h"
 #include "runtime/session.h"
-#include "runtime/text.h"
 
 namespace kvo {
 namespace {
@@ -54,7 +53,7 @@ bool IsWorkDirScratch() {
 std::optional<std::string> CopyFileForDownload(const ListedFile& file) {
     // The extractors are looked for in the work directory first, so nothing that could be run goes
     // there: an upload named PKUNZIP.BAT would be.
-    const bool is_batch_file = MatchesWildcard("*.BAT", RemoveSpaces(file.Rec.Name.View()));
+    const bool is_batch_file = MatchesWildcard("*.BAT", NameOnDisk(file.Rec.Name.View()));
     if (!file.Section.CopiesFirst() || is_batch_file) return file.Section.FilePath.Text();
     Print(Colour::Normal + "Copying file ... ");
     if (!CopyFileToDir(file, WorkDir())) {

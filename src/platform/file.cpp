@@ -181,8 +181,9 @@ void CopyFile(File& source, std::string_view destination, ExecuteBits execute_bi
     ReplacementFile copy(destination);
     copy.Draft().CopyFrom(source);
     const int handle = copy.Draft().Handle();
-    if (execute_bits == ExecuteBits::Keep)
+    if (execute_bits == ExecuteBits::Keep) {
         fchmod(handle, (StatusOf(handle).st_mode & DEFFILEMODE) | (original.st_mode & kExecuteBits));
+    }
     const std::array times{original.st_atim, original.st_mtim};
     if (futimens(handle, times.data()) != 0) ThrowLastError();
     copy.Commit();

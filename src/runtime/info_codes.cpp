@@ -164,8 +164,9 @@ std::optional<InfoValue> ExpandInfoCode(std::string_view text) {
     if (text.size() < 2) return std::nullopt;
     const char third = text.size() > 2 ? text[2] : '\0';
     if (text[0] == kDroppedCode && IsDigit(text[1]) && IsDigit(third)) return InfoValue{"", 3};
-    if (text[0] == kCallerCode && text[1] == 'Y')
+    if (text[0] == kCallerCode && text[1] == 'Y') {
         return InfoValue{FurtherCallerValue(third, Session.User), 3};
+    }
 
     Value value;
     if (text[0] == kSystemCode) value = SystemValue(text[1], Session.Status);

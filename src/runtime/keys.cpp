@@ -82,8 +82,9 @@ struct IdleWatch {
     void Check() {
         const double idle_minutes = SecondsSince(Start) / kSecondsPerMinute;
         if (idle_minutes > Session.Status.InactivityMinutes) LeaveWith("No activity");
-        if (idle_minutes > Session.Status.InactivityWarnMinutes && !std::exchange(Warned, true))
+        if (idle_minutes > Session.Status.InactivityWarnMinutes && !std::exchange(Warned, true)) {
             PutChar(kBell);
+        }
         // In a local call whose input has ended, nobody is left to answer.
         if (Session.LocalMode && KeyboardEnded()) Session.ExitRequested = true;
     }

@@ -20,8 +20,9 @@ void ApplyLine(std::string_view line, ChatConfig& config) {
     if (const auto text = SettingOf(line, "HELLO_STRING")) config.HelloString = *text;
     if (const auto text = SettingOf(line, "SHELL_STRING")) config.ShellString = *text;
     if (const auto style = SettingOf(line, "LINE_STYLE")) SetIfInRange(config.LineStyle, *style, kLineStyles);
-    if (const auto lines = SettingOf(line, "SCROLL_LINES"))
+    if (const auto lines = SettingOf(line, "SCROLL_LINES")) {
         SetIfInRange(config.ScrollLines, *lines, kMostScrollLines);
+    }
     if (SettingOf(line, "SYSOP_BOTTOM")) config.SysopBottom = true;
     // The one key that counts only in capitals.
     if (line.starts_with("SYSOP_NAMES") && config.SysopNames.size() < kMostSysopNames) {

@@ -19,8 +19,9 @@ void RunLdateBuilder() {
     std::string dates;
     // Counting bytes, so that a last record that is cut short is read, and reported.
     const int64_t size = users.Size();
-    for (int64_t user = 0; user * int64_t{sizeof(UserRec)} < size; ++user)
+    for (int64_t user = 0; user * int64_t{sizeof(UserRec)} < size; ++user) {
         dates += BytesOf(users.Read(user).LastDate);
+    }
     ReplaceDataFile(name, dates,
                     {.Name = "LDATE.DAT", .CreateVerb = "write", .NameAfterFailedWrite = "LsDATE.DAT"});
     users.Close();

@@ -164,8 +164,9 @@ TEST_P(Damage, EndsInWorkOrAMessageAndHarmsNoFile) {
         const auto before = board.Snapshot("FILES");
 
         Call call(board, door, {"/OA"});
-        for (int step = 0; step < 25 && !call.Program().Result(); ++step)
+        for (int step = 0; step < 25 && !call.Program().Result(); ++step) {
             call.AwaitLull().Type(mischief.Keys());
+        }
         // A garbled DOOR.SYS can make the call a local one, which no caller can end.
         if (call.Console.Shows("LOCAL")) call.SysopTypes(kF5);
         const int exit_code = call.HangUp().Finish();

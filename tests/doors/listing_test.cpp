@@ -57,8 +57,9 @@ TEST_F(Listings, ShowEveryKindOfLine) {
 }
 
 TEST_F(Listings, SectionsAreOpenByLevelGroupAndPassword) {
-    for (const char* name : {"Open", "High", "Others", "Ours", "Lower", "Locked"})
+    for (const char* name : {"Open", "High", "Others", "Ours", "Lower", "Locked"}) {
         AddNumberedSection(name, 1);
+    }
     Sections[1].Rec.MinFileLevel = 51;
     Sections[2].Rec.GroupLetter = 'A';
     Sections[3].Rec.GroupLetter = 'B';
@@ -75,8 +76,9 @@ TEST_F(Listings, SectionsAreOpenByLevelGroupAndPassword) {
         .Expect("Locked #5")
         .Expect("02 FILE000");
     call.SysopSees("Password: ******");
-    for (const char* unseen : {"High", "Others", "Lower #", "HIDDEN", "SESAME"})
+    for (const char* unseen : {"High", "Others", "Lower #", "HIDDEN", "SESAME"}) {
         EXPECT_FALSE(call.WasSent(unseen)) << unseen;
+    }
 }
 
 TEST_F(Listings, SequentialNumbersCountOnlyOpenSections) {
@@ -224,8 +226,9 @@ TEST_F(Listings, AListIsCreatedOnlyWhenThereIsNone) {
 
     Call call(*this, "KVOSTD");
     call.Answer(kMaskPrompt, "\r").Finish();
-    for (const char* list : {"BBS/DATA/ONE.DIR", "FILES/TWO.DIR", "BBS/THREE.DIR"})
+    for (const char* list : {"BBS/DATA/ONE.DIR", "FILES/TWO.DIR", "BBS/THREE.DIR"}) {
         EXPECT_EQ(Read(list), std::string(147, '\0'));
+    }
     EXPECT_EQ(call.Errors, "Unable to access C:\\FILES\\MAIN\\LOOP.DIR!\n");
 }
 

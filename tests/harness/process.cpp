@@ -76,8 +76,9 @@ Process::Process(const Launch& launch) {
     for (const auto& [number, ours] : launch.Descriptors) {
         posix_spawn_file_actions_adddup2(&actions, ours, kParkingPlace + number);
     }
-    for (const int standard : {0, 1, 2})
+    for (const int standard : {0, 1, 2}) {
         posix_spawn_file_actions_addopen(&actions, standard, "/dev/null", O_RDWR, 0);
+    }
     for (const auto& [number, ours] : launch.Descriptors) {
         posix_spawn_file_actions_adddup2(&actions, kParkingPlace + number, number);
         posix_spawn_file_actions_addclose(&actions, kParkingPlace + number);
@@ -88,8 +89,9 @@ Process::Process(const Launch& launch) {
 
     std::vector<std::string> arguments = launch.Arguments;
     std::vector<std::string> variables;
-    for (const auto& [name, value] : launch.Variables)
+    for (const auto& [name, value] : launch.Variables) {
         variables.push_back(std::string(name).append("=").append(value));
+    }
     const int error = posix_spawnp(&id_, arguments[0].c_str(), &actions, &attributes,
                                    Pointers(arguments).data(), Pointers(variables).data());
     posix_spawnattr_destroy(&attributes);

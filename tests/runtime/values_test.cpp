@@ -80,8 +80,9 @@ TEST(Dates, DayNumbersRunFrom1985To2027) {
 }
 
 TEST(Dates, OnlyWholeRealDatesAreValid) {
-    for (const char* date : {"02/29/96", "02/29/00", "01/02/85", "12/31/27"})
+    for (const char* date : {"02/29/96", "02/29/00", "01/02/85", "12/31/27"}) {
         EXPECT_NE(ValidDateToDayNumber(date), 0) << date;
+    }
     for (const char* date : {"02/29/97", "11/31/95", "00/10/90", "13/10/90", "10/00/90", "01/01/85",
                              "01/01/28", "12/26/2", "12/26/",
                              "01/02\xFD"

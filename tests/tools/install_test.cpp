@@ -10,8 +10,9 @@ using testing::HasSubstr;
 
 struct Install : testing::Test, ScratchDrive {
     Install() {
-        for (const Module& module : kModules)
+        for (const Module& module : kModules) {
             Write("SETUP/" + std::string(module.Name) + ".EXE", module.Name);
+        }
         fs::create_directory(Path("bbs"));
     }
     Outcome Run(std::string_view answers) {
