@@ -29,12 +29,12 @@ bench: test-packages
 	build/bench/benchmark
 
 lint: test-packages
-	clang-format --dry-run --Werror $(SOURCES)
+	@clang-format --dry-run --Werror $(SOURCES)
 	cmake -S . -B build -G Ninja -DKVO_TESTS=ON
 	find src host bench tests/harness -name '*.cpp' | xargs -P $$(nproc) -n 4 clang-tidy -p build --quiet
 
 format:
-	clang-format -i $(SOURCES)
+	@clang-format -i $(SOURCES)
 
 clean:
 	rm -rf build
