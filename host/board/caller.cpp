@@ -2,14 +2,12 @@
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <system_error>
 
 #include "platform/environment.h"
-#include "platform/signals.h"
 #include "platform/teletype.h"
 #include "runtime/text.h"
 
@@ -34,14 +32,6 @@ Descriptor Listen(int tcp_port) {
     return listener;
 }
 
-// False when the sysop has ended the wait.
-bool AwaitInput(const Descriptor& socket) {
-    while (!StopSignalled()) {
-        if (AwaitEvents(socket.Number(), POLLIN, kLongestSleep) != 0) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 std::optional<Caller> Caller::Answer(int tcp_port) {
@@ -50,7 +40,7 @@ std::optional<Caller> Caller::Answer(int tcp_port) {
                 ". Ctrl-C ends the wait.\n");
     Caller caller;
     while (!caller.line_) {
-        if (!AwaitInput(listener)) return std::nullopt;
+        if (!AwaitInput(listener.Number())) return std::nullopt;
         caller.line_ = Descriptor(accept(listener.Number(), nullptr, nullptr));
     }
     Enable(caller.line_, IPPROTO_TCP, TCP_NODELAY);
@@ -63,10 +53,7 @@ void Caller::Show(std::string_view text) const {
 }
 
 std::optional<char> Caller::ReadKey() const {
-    if (!IsRemote()) return ReadInputKey();
-    char key = '\0';
-    if (!AwaitInput(line_) || read(line_.Number(), &key, 1) != 1) return std::nullopt;
-    return key;
+    return IsRemote() ? AwaitByte(line_.Number()) : ReadInputKey();
 }
 
 }  // namespace kvo::board

@@ -73,12 +73,15 @@ void WriteOn(Side side, std::string_view text) {
     }
 }
 
-void ClearRowOn(Side side, Position from) {
-    // Terminals disagree on whether a background colour fills what is cleared.
-    if (side == Side::Both && Background(Session.CurAttr) != kBlack) SetTextAttr(kGrey);
-    MoveOn(side, from);
-    if (side != Side::Remote) ClearToEndOfRow();
-    if (side != Side::Local) SendRemote("\x1B[0K");
+void PrepareToErase() {
+    if (Background(Session.CurAttr) != kBlack) SetTextAttr(kGrey);
+}
+
+void ClearChatRow(Position from) {
+    PrepareToErase();
+    GotoXY(from);
+    ClearToEndOfRow();
+    SendRemote("\x1B[0K");
 }
 
 void SetChatColor(Attribute attribute) {

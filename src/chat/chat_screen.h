@@ -17,7 +17,11 @@ enum class Side { Local, Remote, Both };
 
 void MoveOn(Side side, Position place);
 void WriteOn(Side side, std::string_view text);
-void ClearRowOn(Side side, Position from);
+
+// Both screens. Terminals disagree on whether a background colour fills what is erased, so erasing
+// is done on black.
+void PrepareToErase();
+void ClearChatRow(Position from);
 
 // Both screens, for a caller with ANSI and colour only.
 void SetChatColor(Attribute attribute);

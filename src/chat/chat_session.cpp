@@ -39,10 +39,6 @@ struct Chat {
     [[nodiscard]] double Duration() const { return GetElapsedMinutes(ChatStart) * kSecondsPerMinute; }
 };
 
-void DropTypedAhead() {
-    if (!Session.LocalMode) PurgeFossilInput();
-}
-
 void Repaint(Chat& chat) {
     const bool sysop_on_top = !chat.Config.SysopBottom;
     const ChatWindow& top = sysop_on_top ? chat.Sysop : chat.Caller;
@@ -87,7 +83,7 @@ void ShellToDos(Chat& chat) {
         const ConsoleLoan loan;
         RunCommandLine(kInterpreterName);
     }
-    DropTypedAhead();
+    PurgeFossilInput();
     Repaint(chat);
 }
 
@@ -197,8 +193,8 @@ void CloseChat(const Chat& chat) {
         WriteCaptureLine("<HANGUP>");
     }
     if (CaptureOn()) ToggleChatCapture();
-    DropTypedAhead();
-    if (!Session.LocalMode) PurgeFossilOutput();
+    PurgeFossilInput();
+    PurgeFossilOutput();
     ForceTextAttr(kGrey);
     DrawStatusLine();
 }
@@ -214,7 +210,7 @@ void RunSplitScreenChat(const ChatConfig& config) {
               .Caller = {.BorderRow = config.SysopBottom ? kTopBorderRow : kBottomBorderRow,
                          .Name = ProperCase(Session.StatusName),
                          .BaseColor = Session.Status.UserChatColor}};
-    DropTypedAhead();
+    PurgeFossilInput();
     const ScopedValue prompt_column(Session.Column, 0);
     const ScopedValue clock(Session.RefreshChatClock, [&chat] { RefreshClock(chat); });
     Session.InChat = true;

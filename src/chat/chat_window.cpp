@@ -31,7 +31,7 @@ void ShowPendingChatText(const ChatWindow& window, std::string_view text) {
 }
 
 void RepaintRow(const ChatWindow& window, size_t index, std::string_view text) {
-    ClearRowOn(Side::Both, RowStart(window, index));
+    ClearChatRow(RowStart(window, index));
     SetChatColor(window.BaseColor);
     Print(text);
 }
@@ -88,7 +88,7 @@ void EraseChatChar(ChatWindow& window) {
         ForceTextAttr(window.BaseColor);
     } else if (!line.empty()) {
         GotoXY(window.Cursor());
-        if (Background(Session.CurAttr) != kBlack) SetTextAttr(kGrey);
+        PrepareToErase();
         EraseChars(1);
         line.pop_back();
     }
@@ -103,14 +103,14 @@ void EraseChatWord(ChatWindow& window) {
 
 void EraseChatLine(ChatWindow& window) {
     window.Line.clear();
-    ClearRowOn(Side::Both, LineStart(window));
+    ClearChatRow(LineStart(window));
     GotoXY(LineStart(window));
     SetColorCode(Colour::Normal);
     window.Color = Session.CurAttr;
 }
 
 void ClearChatWindow(ChatWindow& window) {
-    for (size_t row = window.Lines.size() + 1; row-- > 0;) ClearRowOn(Side::Both, RowStart(window, row));
+    for (size_t row = window.Lines.size() + 1; row-- > 0;) ClearChatRow(RowStart(window, row));
     ResetChatWindow(window);
 }
 
@@ -126,7 +126,7 @@ void WrapChatLine(ChatWindow& window) {
     if (CountVisibleChars(window.Line.substr(0, blank)) < kLineWidth / 2) return;
     window.Carry = window.Line.substr(blank + 1);
     window.Line.resize(blank);
-    ClearRowOn(Side::Both, window.Cursor());
+    ClearChatRow(window.Cursor());
 }
 
 std::string CommitChatLine(ChatWindow& window, int scroll_lines) {

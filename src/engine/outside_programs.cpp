@@ -50,10 +50,8 @@ int RunExternalCommand(const std::string& command) {
 
     const int exit_code = ExecRedirected(command);
     if (exit_code == kNotStarted) TellSysopLine("Unable to start or redirect: " + command);
-    if (!Session.LocalMode) {
-        PurgeFossilInput();
-        PurgeFossilOutput();
-    }
+    PurgeFossilInput();
+    PurgeFossilOutput();
     CheckCarrier();
 
     RestoreScreenRegion(screen);

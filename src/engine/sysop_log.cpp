@@ -26,8 +26,8 @@ void WriteSysopLog(std::string_view line) {
         ReportFailure(File::TryOpen(path, OpenMode::Read) ? "append" : "create", kLogName);
         Fatal("close", kLogName);
     }
-    if (!Succeeds([&] { log->WriteLine(entry); })) Fatal("write", kLogName);
-    if (!Succeeds([&] { log->Close(); })) Fatal("close", kLogName);
+    if (!Succeeds([&] { log->WriteLine(entry); })) CloseAndHalt(*log, "write", kLogName);
+    CloseOrHalt(*log, kLogName);
 }
 
 }  // namespace kvo

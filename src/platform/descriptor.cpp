@@ -26,6 +26,23 @@ int AwaitEvents(int descriptor, int events, std::chrono::milliseconds timeout) {
     return watched.revents;
 }
 
+bool AwaitInput(int descriptor) {
+    while (!StopSignalled()) {
+        if (AwaitEvents(descriptor, POLLIN, kLongestSleep) != 0) return true;
+    }
+    return false;
+}
+
+std::optional<char> AwaitByte(int descriptor) {
+    while (AwaitInput(descriptor)) {
+        char c = '\0';
+        const ssize_t count = read(descriptor, &c, 1);
+        if (count == 1) return c;
+        if (count == 0 || (errno != EINTR && errno != EAGAIN)) break;
+    }
+    return std::nullopt;
+}
+
 bool WriteAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(descriptor, bytes.data(), bytes.size());

@@ -36,6 +36,11 @@ constexpr std::chrono::milliseconds kLongestSleep{250};
 // The poll events that came within `timeout`; none when a signal cut the wait short.
 int AwaitEvents(int descriptor, int events, std::chrono::milliseconds timeout);
 
+// Both wait for as long as it takes, and give up when the program is asked to end. There is no byte
+// either at the end of input.
+bool AwaitInput(int descriptor);
+std::optional<char> AwaitByte(int descriptor);
+
 bool WriteAll(int descriptor, std::string_view bytes);
 
 // As much as there is room for now; nothing when the other end is gone. The descriptor is left in

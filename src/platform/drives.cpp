@@ -26,16 +26,6 @@ struct FullPath {
 
 std::map<char, FullPath> last_directory_on;
 
-std::vector<std::string> SplitNames(std::string_view path, std::string_view separators) {
-    std::vector<std::string> names;
-    while (!path.empty()) {
-        const size_t length = std::min(path.find_first_of(separators), path.size());
-        if (length > 0) names.emplace_back(path.substr(0, length));
-        path.remove_prefix(std::min(length + 1, path.size()));
-    }
-    return names;
-}
-
 std::optional<std::string> RealPath(const std::string& path) {
     const std::unique_ptr<char, decltype(&free)> real(realpath(path.c_str(), nullptr), free);
     if (!real) return std::nullopt;
@@ -105,6 +95,16 @@ FullPath Expand(std::string_view path) {
 }
 
 }  // namespace
+
+std::vector<std::string> SplitNames(std::string_view path, std::string_view separators) {
+    std::vector<std::string> names;
+    while (!path.empty()) {
+        const size_t length = std::min(path.find_first_of(separators), path.size());
+        if (length > 0) names.emplace_back(path.substr(0, length));
+        path.remove_prefix(std::min(length + 1, path.size()));
+    }
+    return names;
+}
 
 bool HasDrive(std::string_view path) {
     return path.size() >= 2 && IsLetter(path[0]) && path[1] == ':';

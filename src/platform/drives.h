@@ -4,8 +4,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvo {
+
+// What stands between the separators, empty names aside.
+std::vector<std::string> SplitNames(std::string_view path, std::string_view separators);
 
 // True for a path that begins with a drive letter and a colon; and then with a separator too.
 bool HasDrive(std::string_view path);

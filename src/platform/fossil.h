@@ -30,8 +30,10 @@ bool HasFossilChar();
 // Byte 0 when nothing was waiting.
 char ReceiveFossilChar();
 
+// With no port open, as in a local call, there is nothing to purge.
 void PurgeFossilOutput();
 void PurgeFossilInput();
+
 void LowerFossilDtr();
 void RaiseFossilDtr();
 

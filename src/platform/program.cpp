@@ -18,20 +18,28 @@
 namespace kvo {
 namespace {
 
+// The first directory, and then those of PATH.
+std::vector<std::string> BeforePath(std::string first) {
+    std::vector<std::string> directories = SplitNames(GetEnvironment("PATH").value_or(""), ":");
+    directories.insert(directories.begin(), std::move(first));
+    return directories;
+}
+
+std::optional<std::string> FindFileAlong(const std::vector<std::string>& directories, std::string_view name) {
+    for (const std::string& directory : directories) {
+        if (auto found = FindFileIn(directory, name)) return found;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> FindInterpreter() {
     if (auto named = GetEnvironment("COMSPEC")) {
         if (!IsExecutable(*named)) Succeeds([&] { named = ToHostPath(*named); });
         return named;
     }
-    const std::string own = OwnHostPath();
-    auto beside = FindFileIn(own.substr(0, own.rfind('/')), kInterpreterName);
-    if (beside) return beside;
     // Not the current directory: that may be the work directory, full of what callers uploaded.
-    const auto directories = SearchDirectories();
-    for (const std::string& directory : std::span(directories).subspan(1)) {
-        if (auto found = FindFileIn(directory, kInterpreterName)) return found;
-    }
-    return std::nullopt;
+    const std::string own = OwnHostPath();
+    return FindFileAlong(BeforePath(own.substr(0, own.rfind('/'))), kInterpreterName);
 }
 
 std::optional<pid_t> Spawn(std::vector<std::string>& words, Streams streams) {
@@ -81,13 +89,7 @@ int RunCommandLine(std::string_view line, Streams streams) {
 }
 
 std::vector<std::string> SearchDirectories() {
-    std::vector<std::string> directories{"."};
-    const std::string path = GetEnvironment("PATH").value_or("");
-    for (size_t start = 0, end = 0; start < path.size(); start = end + 1) {
-        end = std::min(path.find(':', start), path.size());
-        if (end > start) directories.push_back(path.substr(start, end - start));
-    }
-    return directories;
+    return BeforePath(".");
 }
 
 std::optional<std::string> FindFileIn(const std::string& host_directory, std::string_view name) {
@@ -98,10 +100,7 @@ std::optional<std::string> FindFileIn(const std::string& host_directory, std::st
 }
 
 std::optional<std::string> SearchPath(std::string_view name) {
-    for (const std::string& directory : SearchDirectories()) {
-        if (auto found = FindFileIn(directory, name)) return found;
-    }
-    return std::nullopt;
+    return FindFileAlong(SearchDirectories(), name);
 }
 
 bool IsExecutable(const std::string& host_path) {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/dos_error.h"
+
 namespace kvo {
 
 struct Halt {
@@ -14,6 +16,17 @@ struct Halt {
 // "Unable to <verb> <name>!" with three bells, for the sysop alone.
 void ReportFailure(std::string_view verb, std::string_view name);
 [[noreturn]] void Fatal(std::string_view verb, std::string_view name);
+
+void CloseOrHalt(auto& file, std::string_view name) {
+    if (!Succeeds([&] { file.Close(); })) Fatal("close", name);
+}
+
+// For a failure on a file that is open. A close that fails too adds its own message.
+[[noreturn]] void CloseAndHalt(auto& file, std::string_view verb, std::string_view name) {
+    ReportFailure(verb, name);
+    CloseOrHalt(file, name);
+    throw Halt{};
+}
 
 // Runs a full-screen program, then lets its last words stand for a moment and clears the screen.
 // The exit code is 0, even after a fatal message, unless a file error went unexamined: then it is

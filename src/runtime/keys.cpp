@@ -134,7 +134,7 @@ bool NoKeyWaiting() {
     // A caller who never stops typing never lets us reach the checks of the wait.
     if (StopSignalled()) Session.ExitRequested = true;
     if (Session.ExitRequested) {
-        if (!Session.LocalMode) PurgeFossilInput();
+        PurgeFossilInput();
         return true;
     }
     return !KeyPressed() && (Session.LocalMode || !HasFossilChar());

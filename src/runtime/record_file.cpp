@@ -14,16 +14,6 @@ File OpenOrHalt(std::string_view path, OpenMode mode, std::string_view verb, std
     return *std::move(file);
 }
 
-void CloseOrHalt(auto& file, std::string_view name) {
-    if (!Succeeds([&] { file.Close(); })) Fatal("close", name);
-}
-
-[[noreturn]] void CloseAndHalt(auto& file, std::string_view verb, std::string_view name) {
-    ReportFailure(verb, name);
-    CloseOrHalt(file, name);
-    throw Halt{};
-}
-
 }  // namespace
 
 DataFile::DataFile(std::string_view path, std::string name, OpenMode mode)
@@ -38,19 +28,17 @@ void DataFile::SetVerbs(std::string_view seek, std::string_view read) {
     read_verb_ = read;
 }
 
-void DataFile::Fail(std::string_view verb) {
-    CloseAndHalt(file_, verb, name_);
-}
-
 size_t DataFile::ReadBytes(int64_t offset, std::span<char> buffer, size_t least) {
-    if (offset < 0) Fail(seek_verb_);
+    if (offset < 0) CloseAndHalt(file_, seek_verb_, name_);
     size_t count = 0;
-    if (!Succeeds([&] { count = file_.ReadAt(offset, buffer); }) || count < least) Fail(read_verb_);
+    if (!Succeeds([&] { count = file_.ReadAt(offset, buffer); }) || count < least) {
+        CloseAndHalt(file_, read_verb_, name_);
+    }
     return count;
 }
 
 void DataFile::WriteBytes(int64_t offset, std::string_view bytes) {
-    if (!Succeeds([&] { file_.WriteAt(offset, bytes); })) Fail("write");
+    if (!Succeeds([&] { file_.WriteAt(offset, bytes); })) CloseAndHalt(file_, "write", name_);
 }
 
 void ReplaceDataFile(std::string_view path, std::string_view bytes, const ReplacementWording& words) {

@@ -23,7 +23,6 @@ public:
 
     // Some files have a wording of their own for a failed seek or read.
     void SetVerbs(std::string_view seek, std::string_view read);
-    [[noreturn]] void Fail(std::string_view verb);
 
 protected:
     // At least `least` bytes, and as many more as the buffer takes and the file has.
