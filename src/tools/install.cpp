@@ -86,7 +86,7 @@ void InstallModule(const Module& module, const std::string& bbs_path) {
     if (RunCommandLine("copy " + name + ".??? " + target + ' ') != 0) throw Failure{kNoCopy};
     if (module.ListsFiles) {
         Say("Installing DIZEXT.BAT\n");
-        RunCommandLine("COPY DIZEXT.BAT " + target);
+        if (RunCommandLine("COPY DIZEXT.BAT " + target) != 0) throw Failure{kNoCopy};
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(800));
     CreateFile(target + ".BAT", StartBatchText(module, bbs_path));

@@ -1,4 +1,6 @@
 // KVOLD copies every user's last date into LDATE<node>.DAT. It is run in the host's directory.
+#include <cstdlib>
+
 #include "platform/console.h"
 #include "platform/drives.h"
 #include "runtime/halt.h"
@@ -17,13 +19,11 @@ void RunLdateBuilder() {
 
     RecordFile<UserRec> users = OpenUserFile(status);
     std::string dates;
-    // Counting bytes, so that a last record that is cut short is read, and reported.
-    const int64_t size = users.Size();
-    for (int64_t user = 0; user * int64_t{sizeof(UserRec)} < size; ++user) {
-        dates += BytesOf(users.Read(user).LastDate);
-    }
+    const auto [whole_records, bytes_over] = std::div(users.Size(), int64_t{sizeof(UserRec)});
+    for (int64_t user = 0; user < whole_records; ++user) dates += BytesOf(users.Read(user).LastDate);
     ReplaceDataFile(name, dates,
                     {.Name = "LDATE.DAT", .CreateVerb = "write", .NameAfterFailedWrite = "LsDATE.DAT"});
+    if (bytes_over != 0) Fatal("read", "USER.LST");
     users.Close();
     TellSysopLine("Done!");
 }

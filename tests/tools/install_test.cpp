@@ -52,6 +52,13 @@ TEST_F(Install, AMissingProgramIsReportedAtTheEnd) {
     EXPECT_THAT(outcome.Output, HasSubstr("KVOSTD.EXE\nDue to an ERROR, install is not complete"));
 }
 
+TEST_F(Install, FailsWithoutItsExtractorBatchFile) {
+    Write("bbs/KVOFTD/DIZEXT.BAT/X", "in the way");
+    const Outcome outcome = Run("C\nC:\\BBS\n");
+    EXPECT_EQ(outcome.ExitCode, 1);
+    EXPECT_THAT(outcome.Output, HasSubstr("Error, cannot install the modules for KVOSUITE"));
+}
+
 TEST_F(Install, RefusalsEndWithCodeOne) {
     const std::string too_long(53, 'L');
     for (const std::string& directory : {too_long, std::string("A B")}) fs::create_directory(Path(directory));
