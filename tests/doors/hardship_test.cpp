@@ -55,17 +55,14 @@ TEST_P(KilledDoor, LeavesFilesThatTheNextOneStartsFrom) {
     HurryClock();
     Status.InactivityMinutes = UINT8_MAX;
     Drop.TimeAllowed = 24 * kSecondsPerHour;
-    // The leak check would trace the door too.
-    Variables["ASAN_OPTIONS"] += ":detect_leaks=0";
     int kills = 0;
     for (const std::string call_name : {"write", "pwrite64", "fsync", "rename", "unlink"}) {
         for (int nth = 1;; ++nth, ++kills) {
-            Launch launch = DoorLaunch(*this, GetParam().Door);
+            const Launch launch = DoorLaunch(*this, GetParam().Door);
             Write(kQueueFile, BytesOf(Queue));
             fs::remove(Path("BBS/NEWDATE1.DAT"));
             const std::string kill = "inject=" + call_name + ":signal=KILL:when=" + FormatLongInt(nth);
-            launch.Arguments.insert(launch.Arguments.begin(), {"strace", "-o", "/dev/null", "-e", kill});
-            Call call(launch, SocketPair(), Link{});
+            Call call(Traced(launch, kill), SocketPair(), Link{});
             for (const auto& answer : GetParam().Answers) {
                 call.Until([&] { return call.WasSent(answer.first) || !call.LineIsOpen(); })
                     .Type(answer.second);

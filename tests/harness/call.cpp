@@ -15,6 +15,13 @@ Launch DoorLaunch(TestBoard& board, const std::string& door, std::vector<std::st
     return launch;
 }
 
+Launch Traced(Launch launch, const std::string& expression) {
+    launch.Arguments.insert(launch.Arguments.begin(), {"strace", "-o", "TRACE", "-e", expression});
+    // The leak check would trace the door too.
+    launch.Variables["ASAN_OPTIONS"] += ":detect_leaks=0";
+    return launch;
+}
+
 Call::Call(TestBoard& board, const std::string& door, std::vector<std::string> switches)
     : Call(DoorLaunch(board, door, std::move(switches))) {}
 
@@ -65,6 +72,11 @@ Call& Call::AwaitLull() {
 
 Call& Call::AwaitSleep() {
     return Until([&] { return program_->IsAsleep(); }, "the program to wait");
+}
+
+Call& Call::AwaitNaps(int count) {
+    const int target = program_->Naps() + count;
+    return Until([&] { return program_->Result() || program_->Naps() >= target; }, "the program to wake");
 }
 
 // The bytes pass through us, so that no prompt is lost to rz's last read.

@@ -20,6 +20,9 @@ constexpr std::string_view kPagePrompt = "(OtherKey)Continue] ";
 // How the board starts a door; the descriptors are left open.
 Launch DoorLaunch(TestBoard& board, const std::string& door, std::vector<std::string> switches = {});
 
+// The same under strace, with one of its -e expressions. The trace goes to TRACE in the door's directory.
+Launch Traced(Launch launch, const std::string& expression);
+
 // Whatever waits throws when it runs out of patience, and shows both screens.
 class Call {
 public:
@@ -42,6 +45,9 @@ public:
 
     // Until the program has taken what the caller typed and is waiting again, so that its clock can be moved.
     Call& AwaitSleep();
+
+    // Until the program has woken and gone back to sleep so many times, or has ended.
+    Call& AwaitNaps(int count);
 
     // Runs rz at the caller's end until it is done, and gives its exit code.
     int Receive(const fs::path& directory);

@@ -1,6 +1,7 @@
 #include "harness/process.h"
 
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <pty.h>
 #include <spawn.h>
@@ -47,6 +48,22 @@ Link SocketPair() {
     std::array<int, 2> ends{};
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) ThrowLastError();
     return {Descriptor(ends[0]), Descriptor(ends[1])};
+}
+
+Link TcpPair() {
+    const Descriptor listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    Descriptor near(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_in loopback{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    auto* address = reinterpret_cast<sockaddr*>(&loopback);
+    socklen_t size = sizeof loopback;
+    // Left to itself the buffer grows to megabytes, which a door takes long to fill.
+    const int buffer = 16384;
+    setsockopt(listener.Number(), SOL_SOCKET, SO_SNDBUF, &buffer, sizeof buffer);
+    if (bind(listener.Number(), address, size) != 0 || listen(listener.Number(), 1) != 0 ||
+        getsockname(listener.Number(), address, &size) != 0 || connect(near.Number(), address, size) != 0) {
+        ThrowLastError();
+    }
+    return {std::move(near), Descriptor(accept4(listener.Number(), nullptr, nullptr, SOCK_CLOEXEC))};
 }
 
 Link PseudoTerminal(int columns, int rows) {
@@ -112,6 +129,15 @@ bool Process::IsAsleep() const {
     std::string status;
     std::getline(std::ifstream("/proc/" + std::to_string(id_) + "/stat"), status);
     return status.find(") S ") != std::string::npos;
+}
+
+int Process::Naps() const {
+    std::ifstream status("/proc/" + std::to_string(id_) + "/status");
+    for (std::string word; status >> word && word != "voluntary_ctxt_switches:";) {
+    }
+    int naps = 0;
+    status >> naps;
+    return naps;
 }
 
 std::optional<int> Process::Result() {

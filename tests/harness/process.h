@@ -17,6 +17,7 @@ struct Link {
     Descriptor Far;   // the program's end
 };
 Link SocketPair();
+Link TcpPair();
 Link PseudoTerminal(int columns = 80, int rows = 25);
 
 // What is there to read now; nothing once the other end has closed.
@@ -41,6 +42,8 @@ public:
     [[nodiscard]] int Id() const { return id_; }
     void Signal(int signal) const;
     [[nodiscard]] bool IsAsleep() const;
+    // How often it has gone to sleep.
+    [[nodiscard]] int Naps() const;
     // The exit code, or the negated signal; nothing while it runs.
     std::optional<int> Result();
     int Wait();

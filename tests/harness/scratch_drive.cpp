@@ -82,6 +82,12 @@ void ScratchDrive::HurryClock() {
     Variables.insert({{"LD_PRELOAD", FAKETIME_LIBRARY}, {"FAKETIME", "+0 x100"}, {"NO_FAKE_STAT", "1"}});
 }
 
+void ScratchDrive::SkipTime(std::chrono::seconds time) {
+    skipped_ += time;
+    SetClock('+' + std::to_string(skipped_.count()));
+    Variables["FAKETIME_DONT_FAKE_MONOTONIC"] = "0";
+}
+
 void ScratchDrive::Enter() const {
     SetEnvironment("KVO_DRIVE_C", root_);
     fs::current_path(root_);

@@ -1,6 +1,7 @@
 // A temporary directory that serves as drive C:.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -40,6 +41,8 @@ public:
     void SetClock(const std::string& time);
     // Has time pass a hundred times as fast for them instead.
     void HurryClock();
+    // Or lets their clocks run, the steady one too, and moves them all on by so much.
+    void SkipTime(std::chrono::seconds time);
 
     // Makes it C: for this process too, and the current directory.
     void Enter() const;
@@ -49,6 +52,7 @@ public:
 
 private:
     fs::path root_;
+    std::chrono::seconds skipped_{};
 };
 
 }  // namespace kvo::test
