@@ -138,6 +138,29 @@ void MeasureSearches() {
     std::printf("%-22s %9.1f MB\n", "peak memory in these", peak_kilobytes / 1024);
 }
 
+// The list's own name is in lower case too, so only a search of the directory finds it.
+void MeasureThePadding() {
+    const auto pad_among = [](TestBoard& board, int neighbours) -> Trial {
+        std::string list(BytesOf(FileRec{}));
+        for (int number = 0; number < kFilesPerSection; ++number) {
+            list += BytesOf(FileRec{.Name = "F" + FormatLongInt(number) + ".ZIP"});
+        }
+        board.AddSection("Main", "MAIN");
+        board.LayOut();
+        fs::remove(board.Path(TestBoard::kMainList));
+        while (neighbours-- > 0) board.Write("FILES/MAIN/f" + FormatLongInt(neighbours) + ".zip", "");
+        return [&board, list] {
+            board.Write("FILES/MAIN/main.dir", list);
+            const BareCall call(DoorLaunch(board, "KVOLTD"));
+            call.Exchange("*.ARJ", "*.ARJ");
+            return MillisecondsOf([&] { call.Exchange("\r", "were found."); });
+        };
+    };
+    TestBoard crowded;
+    TestBoard empty;
+    Compare("padding among 20,000", pad_among(crowded, 20000), "among none", pad_among(empty, 0), 9);
+}
+
 void MeasureThePrompt() {
     TestBoard board;
     const BareCall door(DoorLaunch(board, "KVOSTD"));
@@ -195,6 +218,7 @@ void MeasureTheTransfer() {
 int main() {
     try {
         kvo::test::MeasureSearches();
+        kvo::test::MeasureThePadding();
         kvo::test::MeasureThePrompt();
         kvo::test::MeasureTheTransfer();
         return 0;

@@ -56,13 +56,11 @@ SectionDir::SectionDir(const FileSection& section)
 template <class Change>
 void SectionDir::UpdateFileRec(int64_t index, std::string_view name, Change change) {
     if (index <= kNoRecord) return;
-    RecordFile<FileRec> file(path_, path_, OpenMode::Update);
-    if (index < file.Count()) {
-        file.Update(index, [&](FileRec& record) {
-            if (IsSameName(record.Name.View(), name)) change(record);
-        });
-    }
-    file.Close();
+    if (!writer_) writer_.emplace(path_, path_, OpenMode::Update);
+    if (index >= writer_->Count()) return;
+    writer_->Update(index, [&](FileRec& record) {
+        if (IsSameName(record.Name.View(), name)) change(record);
+    });
 }
 
 std::string SectionDir::PadName(int64_t index) {
@@ -100,6 +98,11 @@ int64_t SectionDir::FindFile(std::string_view name, int64_t likely) {
 
 void SectionDir::IncrementDownloadCount(int64_t index, std::string_view name) {
     UpdateFileRec(index, name, [](FileRec& record) { AddToCounter(record.TimesDownloaded, 1); });
+}
+
+void SectionDir::Close() {
+    if (writer_) writer_->Close();
+    file_.Close();
 }
 
 bool IsFileVisible(const FileRec& file) {

@@ -1,6 +1,7 @@
 // A section's list of files: its .DIR file.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,7 +39,7 @@ public:
     // Only if the record still bears that name.
     void IncrementDownloadCount(int64_t index, std::string_view name);
 
-    void Close() { file_.Close(); }
+    void Close();
 
 private:
     template <class Change>
@@ -48,6 +49,8 @@ private:
     std::string path_;
     RecordFile<FileRec> file_;
     int64_t count_;
+    // Opened at the first change, and kept: finding a name in a large directory is slow.
+    std::optional<RecordFile<FileRec>> writer_;
 };
 
 struct ListedFile {

@@ -216,6 +216,17 @@ TEST_F(Listings, NamesArePaddedOnDiskOnlyWhenNothingIsLost) {
     EXPECT_EQ(Read(kMainList), expected);
 }
 
+TEST_F(Listings, PaddingDoesNotSearchTheDirectoryForEveryName) {
+    auto& section = AddNumberedSection("Main", 200);
+    for (auto& file : section.Files) file.Rec.Name = RemoveSpaces(file.Rec.Name.View());
+    LayOut();
+    fs::rename(Path(kMainList), Path("FILES/MAIN/main.dir"));
+    Call call(Traced(DoorLaunch(*this, "KVOLTD"), "trace=getdents64"));
+    call.Answer(kMaskPrompt, "NONE\r").Finish();
+    EXPECT_EQ(Stored<FileRec>("FILES/MAIN/main.dir", 200).Name.View(), "FILE199 .ZIP");
+    EXPECT_LT(Lines("BBS/DOOR/TRACE").size(), 20);
+}
+
 TEST_F(Listings, AListIsCreatedOnlyWhenThereIsNone) {
     Status.PlusDir = "C:\\FILES\\";
     Status.AltDataDir = "C:\\BBS\\";
