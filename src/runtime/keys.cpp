@@ -17,6 +17,10 @@ namespace {
 
 constexpr double kTimeStep = 5 * kSecondsPerMinute;
 
+// Keys that were typed ahead skip the checks of the wait. More than this in a row are a flood.
+constexpr int64_t kMostTypedAhead = 256;
+int64_t keys_since_wait = 0;
+
 void LeaveWith(const std::string& reason) {
     // A page pause here would wait for a key, and find the same reason to leave again.
     Session.PausePaging = false;
@@ -91,6 +95,7 @@ struct IdleWatch {
 };
 
 char AwaitKey() {
+    keys_since_wait = 0;
     IdleWatch idle;
     while (!Session.ExitRequested) {
         CheckTimeExpired();
@@ -103,6 +108,11 @@ char AwaitKey() {
         if (!Session.ExitRequested) WaitForInput();
     }
     return kNoKey;
+}
+
+char TakeWaitingKey() {
+    if (++keys_since_wait > kMostTypedAhead) CheckTimeExpired();
+    return Session.ExitRequested ? kNoKey : PollKey();
 }
 
 char MapDelToBackspace(char key) {
@@ -153,7 +163,7 @@ char PollKey() {
 
 char GetKey() {
     Session.LineCount = 0;
-    return MapDelToBackspace(NoKeyWaiting() ? AwaitKey() : PollKey());
+    return MapDelToBackspace(NoKeyWaiting() ? AwaitKey() : TakeWaitingKey());
 }
 
 char GetKeyPastChat() {
