@@ -20,6 +20,10 @@ namespace kvo {
 namespace {
 
 constexpr size_t kOutputBufferSize = 4096;
+// A pseudo-terminal has room again only when a whole piece is read, which must not take a slow
+// caller longer than our patience.
+constexpr size_t kPseudoTerminalPiece = 256;
+constexpr std::chrono::minutes kLeastPatience{1};
 constexpr int kEndEvents = POLLRDHUP | POLLHUP | POLLERR | POLLNVAL;
 
 constexpr std::array<std::pair<int32_t, speed_t>, 12> kRateCodes{{
@@ -49,6 +53,8 @@ struct LineState {
     termios FoundMode{};
     std::string Output;
     bool Carrier = false;
+    bool Stalled = false;  // that is how the carrier went
+    std::chrono::minutes Patience = kLeastPatience;
     std::optional<bool> InputWaiting;  // unknown after a read or a send, until we look again
     Glance LastLook;
 } state;
@@ -63,7 +69,7 @@ int UnreadBytes() {
 }
 
 void SampleDcd() {
-    if (state.Kind != LineKind::SerialPort) return;
+    if (state.Kind != LineKind::SerialPort || !state.Carrier) return;
     int signals = 0;
     state.Carrier = ioctl(Handle(), TIOCMGET, &signals) == 0 && (signals & TIOCM_CAR) != 0;
 }
@@ -79,12 +85,28 @@ void LookIfDue() {
     Look();
 }
 
+void NoteStall() {
+    state.Stalled = true;
+    state.Carrier = false;
+}
+
 // False when there is no point in waiting any longer.
 bool AwaitRoom() {
     const int events = AwaitEvents(Handle(), POLLOUT | POLLRDHUP, kLongestSleep);
     if ((events & POLLOUT) != 0 && (events & POLLHUP) == 0) return true;
     SampleDcd();
     return (events & kEndEvents) == 0 && state.Carrier && !StopSignalled();
+}
+
+// Waits until the line takes some of the bytes; nothing when it never will.
+std::optional<size_t> SendSome(std::string_view bytes) {
+    if (state.Kind == LineKind::PseudoTerminal) bytes = bytes.substr(0, kPseudoTerminalPiece);
+    StallWatch watch(Handle(), state.Patience);
+    do {
+        if (const auto written = WriteWhatFits(Handle(), bytes); written != 0) return written;
+        if (watch.StandsStill()) NoteStall();
+    } while (!state.Stalled && AwaitRoom());
+    return std::nullopt;
 }
 
 // The rate and the format stay as they were set. So does DTR, on a port that we are the last to close.
@@ -134,6 +156,10 @@ void SetFossilLine(const LineFormat& format) {
     tcsetattr(Handle(), TCSADRAIN, &mode);
 }
 
+void SetFossilPatience(std::chrono::minutes patience) {
+    state.Patience = std::max(patience, kLeastPatience);
+}
+
 void SendFossilChar(char c) {
     SendFossilText({&c, 1});
 }
@@ -181,6 +207,7 @@ void PurgeFossilInput() {
 void LowerFossilDtr() {
     line::Flush();
     if (state.Kind == LineKind::SerialPort) {
+        if (state.Stalled) PurgeFossilOutput();
         tcdrain(Handle());
         SetModemLine(TIOCMBIC);
         return;
@@ -195,13 +222,28 @@ void RaiseFossilDtr() {
     if (state.Kind == LineKind::SerialPort) SetModemLine(TIOCMBIS);
 }
 
+CarrierWatch::CarrierWatch() : stall_(Handle(), state.Patience) {}
+
+bool CarrierWatch::HasBeenGoneFor(std::chrono::seconds time) {
+    // Unread input does not keep this carrier up: the program may never read it.
+    if ((AwaitEvents(line::Watched(), POLLRDHUP, {}) & kEndEvents) != 0) state.Carrier = false;
+    SampleDcd();
+    // With nothing waiting for the caller, it is the program that is quiet.
+    if (state.Carrier && stall_.StandsStill() && stall_.HasBacklog()) NoteStall();
+    if (state.Carrier) return false;
+
+    const auto now = std::chrono::steady_clock::now();
+    if (!gone_since_) gone_since_ = now;
+    return now - *gone_since_ >= time;
+}
+
 namespace line {
 
 void Flush() {
     std::string_view unsent = state.Output;
     while (state.Handle && !unsent.empty()) {
-        const auto written = WriteWhatFits(Handle(), unsent);
-        if (!written || (*written == 0 && !AwaitRoom())) {
+        const auto written = SendSome(unsent);
+        if (!written) {
             state.Carrier = false;
             break;
         }

@@ -1,8 +1,12 @@
 // The line to the caller, with the calls of a FOSSIL driver.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string_view>
+
+#include "platform/stall_watch.h"
 
 namespace kvo {
 
@@ -18,12 +22,14 @@ struct LineFormat {
 // False when the port (1 is COM1) has no driver.
 bool InitFossil(int port);
 void SetFossilLine(const LineFormat& format);
+// A caller who takes no byte for so long, a minute at least, has lost the carrier.
+void SetFossilPatience(std::chrono::minutes patience);
 
 // Buffered; it leaves at the next wait at the latest.
 void SendFossilChar(char c);
 void SendFossilText(std::string_view text);
 
-// Both are cheap enough to ask before every character.
+// Both are cheap enough to ask before every character. A carrier that has gone does not come back.
 bool HasCarrier();
 bool HasFossilChar();
 
@@ -36,6 +42,19 @@ void PurgeFossilInput();
 
 void LowerFossilDtr();
 void RaiseFossilDtr();
+
+// Watches the carrier while an outside program has the line.
+class CarrierWatch {
+public:
+    CarrierWatch();
+
+    // Looks at the line, without waiting.
+    bool HasBeenGoneFor(std::chrono::seconds time);
+
+private:
+    StallWatch stall_;
+    std::optional<std::chrono::steady_clock::time_point> gone_since_;
+};
 
 // For the rest of the platform.
 namespace line {

@@ -25,6 +25,7 @@ namespace {
 void InitComm(const DoorSys& call) {
     if (call.ComPort == 0) return;
     if (!InitFossil(call.ComPort)) HaltWithoutDriver(call.ComPort);
+    SetFossilPatience(std::chrono::minutes(Session.Status.InactivityMinutes));
     if (call.DataBits == 7 || call.DataBits == 8) {
         const Parity seven_bit_parity = call.GraphicsMode == "7E" ? Parity::Even : Parity::Odd;
         SetFossilLine({.DataBits = call.DataBits,
