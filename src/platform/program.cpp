@@ -1,7 +1,10 @@
 #include "platform/program.h"
 
+#include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,10 +16,39 @@
 #include "platform/dos_error.h"
 #include "platform/drives.h"
 #include "platform/environment.h"
+#include "platform/offspring.h"
 #include "platform/signals.h"
 
 namespace kvo {
 namespace {
+
+constexpr std::chrono::seconds kTimeToTidyUp{1};
+
+// The programs that are started while this lives inherit it. SIGXFSZ is held back, or a program would
+// die of writing a word to a log that is larger already.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t largest) {
+        getrlimit(RLIMIT_FSIZE, &found_limit_);
+        const rlimit limit{.rlim_cur = std::min(largest, found_limit_.rlim_cur),
+                           .rlim_max = found_limit_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        sigset_t held;
+        sigemptyset(&held);
+        sigaddset(&held, SIGXFSZ);
+        sigprocmask(SIG_BLOCK, &held, &found_mask_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &found_limit_);
+        sigprocmask(SIG_SETMASK, &found_mask_, nullptr);
+    }
+
+private:
+    rlimit found_limit_{};
+    sigset_t found_mask_{};
+};
 
 // The first directory, and then those of PATH.
 std::vector<std::string> BeforePath(std::string first) {
@@ -62,18 +94,34 @@ std::optional<pid_t> Spawn(std::vector<std::string>& words, Streams streams) {
     return process;
 }
 
-}  // namespace
+// It stays to be waited for.
+bool HasEnded(pid_t process) {
+    siginfo_t end{};
+    return waitid(P_PID, process, &end, WEXITED | WNOHANG | WNOWAIT) != 0 || end.si_pid != 0;
+}
 
-int RunProgram(const std::string& host_path, std::vector<std::string> arguments, Streams streams) {
-    arguments.insert(arguments.begin(), host_path);
-    const auto process = Spawn(arguments, streams);
-    if (!process) return kNotStarted;
+// False when we gave up first. The program's end cuts the sleep short.
+bool AwaitEnd(pid_t process, const std::function<bool()>& give_up) {
+    const Descriptor end(static_cast<int>(syscall(SYS_pidfd_open, process, 0)));
+    while (!HasEnded(process)) {
+        if (give_up()) return false;
+        AwaitEvents(end.Number(), POLLIN, kLongestSleep);
+    }
+    return true;
+}
 
-    SetOutsideProgram(*process);
+void Stop(pid_t process) {
+    const auto deadline = std::chrono::steady_clock::now() + kTimeToTidyUp;
+    kill(process, SIGTERM);
+    if (!AwaitEnd(process, [&] { return std::chrono::steady_clock::now() >= deadline; }))
+        kill(process, SIGKILL);
+}
+
+int AwaitExitCode(pid_t process) {
     int status = 0;
     pid_t ended = 0;
     do {
-        ended = waitpid(*process, &status, 0);
+        ended = waitpid(process, &status, 0);
     } while (ended < 0 && errno == EINTR);
     SetOutsideProgram(0);
     // Ctrl-C was the program's to take. If it died of it, a batch file around it ends too.
@@ -83,9 +131,29 @@ int RunProgram(const std::string& host_path, std::vector<std::string> arguments,
     return WEXITSTATUS(status) != 0 && StopSignalled() ? kKilledBySignal : WEXITSTATUS(status);
 }
 
-int RunCommandLine(std::string_view line, Streams streams) {
+}  // namespace
+
+int RunProgram(const std::string& host_path, std::vector<std::string> arguments, Streams streams,
+               const Limits& limits) {
+    std::optional<FileSizeLimit> size_limit;
+    std::optional<Offspring> offspring;
+    if (limits.LargestFile) size_limit.emplace(*limits.LargestFile);
+    if (limits.MustStop) offspring.emplace();
+    arguments.insert(arguments.begin(), host_path);
+    const auto process = Spawn(arguments, streams);
+    if (!process) return kNotStarted;
+
+    SetOutsideProgram(*process);
+    if (!offspring || AwaitEnd(*process, limits.MustStop)) return AwaitExitCode(*process);
+    Stop(*process);
+    AwaitExitCode(*process);
+    offspring->Kill();
+    return kKilledBySignal;
+}
+
+int RunCommandLine(std::string_view line, Streams streams, const Limits& limits) {
     const auto interpreter = FindInterpreter();
-    return interpreter ? RunProgram(*interpreter, {"/C", std::string(line)}, streams) : kNotStarted;
+    return interpreter ? RunProgram(*interpreter, {"/C", std::string(line)}, streams, limits) : kNotStarted;
 }
 
 std::vector<std::string> SearchDirectories() {

@@ -1,6 +1,8 @@
 // Finding and running other programs.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,11 +29,19 @@ struct Streams {
     File* Output = nullptr;
 };
 
+// Both hold for the program and for all that it starts.
+struct Limits {
+    std::optional<uint64_t> LargestFile;  // a write beyond it fails
+    // Asked four times a second. A program that is stopped counts as killed, however it ends.
+    std::function<bool()> MustStop;
+};
+
 // Starts the program directly, with no shell between, and waits for its exit code.
-int RunProgram(const std::string& host_path, std::vector<std::string> arguments, Streams streams = {});
+int RunProgram(const std::string& host_path, std::vector<std::string> arguments, Streams streams = {},
+               const Limits& limits = {});
 
 // Has the interpreter that COMSPEC names carry out one line.
-int RunCommandLine(std::string_view line, Streams streams = {});
+int RunCommandLine(std::string_view line, Streams streams = {}, const Limits& limits = {});
 
 // The Linux directories in which a bare name is sought: the current one, then those of PATH.
 std::vector<std::string> SearchDirectories();
