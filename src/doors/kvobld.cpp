@@ -42,7 +42,7 @@ void ShowBatchQueue() {
             Colour::Normal + PadStr(FormatLongInt(++number), 2) + ':' + (Colour::Title + entry.Name.View());
         line += FormatFigures({entry.PointCost, entry.Size, entry.Time});
         if (IsFreeSection(entry.Section)) line += Colour::Answer + " <No-Ratio>";
-        DisplayWrappedLine(line, flags);
+        DisplayWrappedLine(line, flags, Author::Uploader);
         total = {total.Points + entry.PointCost, total.Bytes + entry.Size, total.Seconds + entry.Time};
     }
     DisplayWrappedLine(Colour::Prompt + "                ---- ------- --------", flags);

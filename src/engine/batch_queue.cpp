@@ -62,8 +62,9 @@ void SaveBatchQueue() {
 
 void AddToBatchQueue(const ListedFile& file, std::string_view directory, QueueReport report) {
     BatchQueueRec& queue = Engine.Queue;
-    const auto size =
-        static_cast<int32_t>(std::min<int64_t>(GetFileSize(directory, file.Rec.Name.View()), INT32_MAX));
+    const auto bytes = GetFileSize(directory, file.Rec.Name.View());
+    if (!bytes) return ReportMissingFile(directory, file.Rec.Name.View());
+    const auto size = static_cast<int32_t>(std::min<int64_t>(*bytes, INT32_MAX));
     const double time = size / double{kBlockSize} * GetSecondsPerBlock();
     const int limit = std::min<int>(Session.Status.MaxBatchFiles, queue.Entries.size());
     if (GetTimeLeft() < queue.TotalTime + time) {
@@ -95,14 +96,6 @@ bool RemoveBatchEntry(int number) {
 std::string DescribeBatchQueue() {
     return "Files: " + PadStr(FormatLongInt(Engine.Queue.Count), 2) +
            " Time: " + SecondsToHMS(Engine.Queue.TotalTime);
-}
-
-int64_t GetFileSize(std::string_view directory, std::string_view name) {
-    const std::string path = FileSpec(directory, name);
-    DataFile file(path, path);
-    const int64_t size = file.Size();
-    file.Close();
-    return size;
 }
 
 }  // namespace kvo

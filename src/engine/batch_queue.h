@@ -22,7 +22,7 @@ enum class QueueReport {
     Loud,
 };
 
-// Or tells the caller that there is no time or no room for it.
+// Or tells the caller that it has gone, or that there is no time or no room for it.
 void AddToBatchQueue(const ListedFile& file, std::string_view directory, QueueReport report);
 
 // Counted from 1. False, and nothing changes, for a number that is no entry's.
@@ -30,8 +30,5 @@ bool RemoveBatchEntry(int number);
 
 // "Files: 3  Time: 00:03:20".
 std::string DescribeBatchQueue();
-
-// Halts when the file cannot be opened.
-int64_t GetFileSize(std::string_view directory, std::string_view name);
 
 }  // namespace kvo

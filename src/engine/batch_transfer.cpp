@@ -14,6 +14,7 @@
 #include "platform/dos_error.h"
 #include "platform/drives.h"
 #include "platform/program.h"
+#include "runtime/halt.h"
 #include "runtime/output.h"
 #include "runtime/text.h"
 
@@ -21,6 +22,14 @@ namespace kvo {
 namespace {
 
 using FileSpecs = std::vector<std::string>;
+
+// What a run of the protocol came to. None of it is written until all of it is known.
+struct Outcome {
+    DownloadTally Tally;
+    std::vector<BatchQueueEntry> Sent;
+    std::optional<std::vector<std::string>> LogLines;
+    std::vector<std::string> SysopLines;
+};
 
 std::string SpecOf(const BatchQueueEntry& entry) {
     return RemoveSpaces(FileSpec(entry.Dir.View(), entry.Name.View()));
@@ -32,8 +41,7 @@ FileSpecs SendableSpecs() {
         if (IsPlainFileName(entry.Name.View())) {
             specs.push_back(SpecOf(entry));
         } else {
-            PrintNotice(kNotInDirectory);
-            LogMissingFile(entry.Dir.View(), entry.Name.View());
+            ReportMissingFile(entry.Dir.View(), entry.Name.View());
         }
     }
     return specs;
@@ -68,19 +76,12 @@ int FindEntry(auto is_wanted) {
     return 0;
 }
 
-void CountAsSent(int number, const std::string& log_words, const ProtocolOffer& protocol,
-                 DownloadTally& tally) {
-    const BatchQueueEntry entry = Engine.Queue.InUse()[number - 1];
-    const auto section = ReadSectionRec(entry.Section);
-    tally.Add(entry.Size, entry.PointCost, !section || section->IsFree());
-    if (section) {
-        SectionDir dir(*section);
-        dir.IncrementDownloadCount(dir.FindFile(entry.Name.View()), entry.Name.View());
-        dir.Close();
-    }
-    WriteSysopLog(log_words + DescribeTransfer(SpecOf(entry), protocol));
+void CountAsSent(int number, const std::string& log_words, const ProtocolOffer& protocol, Outcome& outcome) {
+    const BatchQueueEntry& entry = Engine.Queue.InUse()[number - 1];
+    outcome.Tally.Add(entry.Size, entry.PointCost, IsFreeSection(entry.Section));
+    outcome.Sent.push_back(entry);
+    outcome.SysopLines.push_back(log_words + DescribeTransfer(SpecOf(entry), protocol));
     RemoveBatchEntry(number);
-    EraseWorkCopy(entry);
 }
 
 std::string_view FromColumn(std::string_view line, int column) {
@@ -102,36 +103,64 @@ bool IsTransferOK(const BatchProtocolRec& protocol, std::string_view code) {
     return listed == protocol.CodesMeanSuccess;
 }
 
-void CountLogLine(const BatchProtocolRec& protocol, std::string_view line, DownloadTally& tally) {
+void CountLogLine(const BatchProtocolRec& protocol, std::string_view line, Outcome& outcome) {
     const std::string_view named = FromColumn(line, protocol.NameColumn);
     const int number = FindEntry([&](const std::string& spec) { return BeginsWithFile(named, spec); });
     if (number == 0) {
-        WriteSysopLog("* Batch downloaded unauthorized file? " + Quoted(CutAtFirstSpace(named)));
+        outcome.SysopLines.push_back("* Batch downloaded unauthorized file? " +
+                                     Quoted(CutAtFirstSpace(named)));
     } else if (IsTransferOK(protocol, FromColumn(line, protocol.CodeColumn))) {
-        CountAsSent(number, "Downloaded ", protocol, tally);
+        CountAsSent(number, "Downloaded ", protocol, outcome);
     } else {
-        WriteSysopLog("Tried batch download " + Quoted(SpecOf(Engine.Queue.InUse()[number - 1])));
+        outcome.SysopLines.push_back("Tried batch download " +
+                                     Quoted(SpecOf(Engine.Queue.InUse()[number - 1])));
     }
 }
 
-DownloadTally RunBatchProtocol(const BatchProtocolRec& protocol, const std::string& command,
-                               const FileSpecs& handed_over) {
-    const ProtocolLog log(protocol, {});
-    log.Erase();
-    PrintNotice("[> Waiting for start. Press ^X to abort.");
-    const int exit_code = RunWithRecordsShared(command);
+void RaiseDownloadCount(const BatchQueueEntry& entry) {
+    const auto section = ReadSectionRec(entry.Section);
+    if (!section) return;
+    SectionDir dir(*section);
+    dir.IncrementDownloadCount(dir.FindFile(entry.Name.View()), entry.Name.View());
+    dir.Close();
+}
 
-    DownloadTally tally;
-    if (const auto lines = log.Collect()) {
-        for (const std::string& line : *lines) CountLogLine(protocol, line, tally);
+void WriteDown(const Outcome& outcome, const ProtocolLog& log) {
+    TakeEveryStep({
+        [&] { SaveRecords(outcome.Tally); },
+        [&] {
+            // A queue that cannot be saved still needs its work copies.
+            SaveBatchQueue();
+            std::ranges::for_each(outcome.Sent, EraseWorkCopy);
+        },
+        [&] {
+            if (outcome.LogLines) log.AppendToCopy(*outcome.LogLines);
+        },
+        [&] { std::ranges::for_each(outcome.SysopLines, WriteSysopLog); },
+        [&] { std::ranges::for_each(outcome.Sent, RaiseDownloadCount); },
+    });
+}
+
+// Gives the number of files that were sent.
+int RunBatchProtocol(const BatchProtocolRec& protocol, const std::string& command,
+                     const FileSpecs& handed_over) {
+    const ProtocolLog log(protocol, {});
+    if (!log.MakeWay()) return 0;
+    PrintNotice("[> Waiting for start. Press ^X to abort.");
+    const int exit_code = RunProtocolCommand(command);
+
+    Outcome outcome{.LogLines = log.Read()};
+    if (outcome.LogLines) {
+        for (const std::string& line : *outcome.LogLines) CountLogLine(protocol, line, outcome);
     } else if (RanToItsEnd(exit_code) && (exit_code == 0 || !log.IsKept())) {
         // With no log to say otherwise, everything that was handed over has been sent.
         for (const std::string& sent : handed_over) {
             const int number = FindEntry([&](const std::string& spec) { return spec == sent; });
-            CountAsSent(number, "Downloaded (no log) ", protocol, tally);
+            CountAsSent(number, "Downloaded (no log) ", protocol, outcome);
         }
     }
-    return tally;
+    WriteDown(outcome, log);
+    return outcome.Tally.FilesOK;
 }
 
 }  // namespace
@@ -145,10 +174,8 @@ void TransferBatch(const BatchProtocolRec& protocol) {
     const bool lacks_files = handed_over.empty() && (specs.empty() || NamesFiles(protocol.Command.View()));
 
     if (!list_file.empty()) WriteListFile(list_file, specs);
-    const DownloadTally tally =
-        command && !lacks_files ? RunBatchProtocol(protocol, *command, handed_over) : DownloadTally{};
-    PrintNotice(FormatLongInt(tally.FilesOK) + " files transfered successfully.");
-    SaveRecords(tally);
+    const int sent = command && !lacks_files ? RunBatchProtocol(protocol, *command, handed_over) : 0;
+    PrintNotice(FormatLongInt(sent) + " files transfered successfully.");
     if (!list_file.empty()) EraseFile(list_file);
     RunPostDownload();
 }

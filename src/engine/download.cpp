@@ -12,6 +12,7 @@
 #include "engine/work_directory.h"
 #include "platform/program.h"
 #include "platform/scoped_value.h"
+#include "runtime/halt.h"
 #include "runtime/keys.h"
 #include "runtime/output.h"
 #include "runtime/session.h"
@@ -27,39 +28,77 @@ bool MeansSuccess(const ProtocolRec& protocol, int exit_code) {
     return RanToItsEnd(exit_code) && listed == protocol.CodesMeanSuccess;
 }
 
-bool RunProtocol(const ProtocolRec& protocol, const ListedFile& file, const std::string& directory) {
+// What a transfer has left to be written down.
+struct Outcome {
+    bool Sent = false;
+    std::optional<ProtocolLog> Log;  // when a protocol has run
+};
+
+Outcome RunProtocol(const ProtocolRec& protocol, const ListedFile& file, const std::string& directory) {
     const MacroValues values{.UploadDir = file.Section.UploadPath.Text(),
                              .Directory = directory,
                              .FileNames = {RemoveSpaces(file.Rec.Name.View())}};
     const auto command = ExpandProtocolCommand(protocol.Command.View(), values);
-    if (!command) return false;
     const ProtocolLog log(protocol, values);
-    log.Erase();
+    if (!command || !log.MakeWay()) return {};
 
     PrintNotice("[> Waiting for start. Press ^X to Abort.");
-    const int exit_code = RunWithRecordsShared(*command);
+    const int exit_code = RunProtocolCommand(*command);
     PrintNotice("[> File transfer completed.");
-
-    std::ignore = log.Collect();
-    log.Erase();
-    return MeansSuccess(protocol, exit_code);
+    return {.Sent = MeansSuccess(protocol, exit_code), .Log = log};
 }
 
-bool TransferFile(const ProtocolRec& protocol, const ListedFile& file, const std::string& directory) {
-    if (protocol.Command.View() == kAsciiCommand) {
-        return TypeTextFile(FileSpec(directory, file.Rec.Name.View()));
+bool SendAsText(std::string_view path) {
+    auto file = TextReader::TryOpen(path);
+    if (file) {
+        TypeTextFile(*file);
+    } else {
+        PrintNotice("File not found.");
     }
-    return Session.LocalMode || RunProtocol(protocol, file, directory);
+    return file.has_value();
 }
 
-void CountDownload(const ListedFile& file, const ProtocolRec& protocol) {
+void CollectLog(const std::optional<ProtocolLog>& log) {
+    if (!log) return;
+    if (const auto lines = log->Read()) log->AppendToCopy(*lines);
+    log->Erase();
+}
+
+void RaiseDownloadCount(const ListedFile& file) {
+    SectionDir dir(file.Section);
+    dir.IncrementDownloadCount(file.Index, file.Rec.Name.View());
+    dir.Close();
+}
+
+void CountDownload(const ListedFile& file, int64_t size, const ProtocolRec& protocol,
+                   const Outcome& outcome) {
     const std::string_view name = file.Rec.Name.View();
     DownloadTally tally;
-    tally.Add(GetFileSize(file.Section.FilePath.View(), name), file.Rec.PointCost, file.Section.IsFree());
-    SaveRecords(tally);
-    WriteSysopLog("Downloaded " + DescribeTransfer(name, protocol));
-    SectionDir(file.Section).IncrementDownloadCount(file.Index, name);
+    tally.Add(size, file.Rec.PointCost, file.Section.IsFree());
+    TakeEveryStep({
+        [&] { SaveRecords(tally); },
+        [&] { CollectLog(outcome.Log); },
+        [&] { WriteSysopLog("Downloaded " + DescribeTransfer(name, protocol)); },
+        [&] { RaiseDownloadCount(file); },
+    });
     RunPostDownload();
+}
+
+void TransferFile(const ProtocolRec& protocol, const ListedFile& file, const std::string& directory,
+                  Listing& listing) {
+    // Measured first: by the time a file has been sent, it may be gone.
+    const auto size = GetFileSize(directory, file.Rec.Name.View());
+    Outcome outcome;
+    if (protocol.Command.View() == kAsciiCommand) {
+        outcome.Sent = SendAsText(FileSpec(directory, file.Rec.Name.View()));
+    } else if (size) {
+        outcome = Session.LocalMode ? Outcome{.Sent = true} : RunProtocol(protocol, file, directory);
+    }
+    if (outcome.Sent) return CountDownload(file, size.value_or(0), protocol, outcome);
+
+    CollectLog(outcome.Log);
+    PrintNotice("Download unsuccessful.");
+    AskToContinue(listing);
 }
 
 void CarryOut(const ProtocolRec& protocol, const ListedFile& file, Listing& listing) {
@@ -72,11 +111,8 @@ void CarryOut(const ProtocolRec& protocol, const ListedFile& file, Listing& list
 
     if (command == kBatchCommand) {
         AddToBatchQueue(file, *directory, QueueReport::Loud);
-    } else if (TransferFile(protocol, file, *directory)) {
-        CountDownload(file, protocol);
     } else {
-        PrintNotice("Download unsuccessful.");
-        AskToContinue(listing);
+        TransferFile(protocol, file, *directory, listing);
     }
 }
 
@@ -111,16 +147,10 @@ void AskToContinue(Listing& listing) {
     listing.Aborted = GetKeyInSet("Q\r") == 'Q';
 }
 
-bool TypeTextFile(std::string_view path) {
+void TypeTextFile(TextReader& file) {
     NewLine();
-    auto file = TextReader::TryOpen(path);
-    if (!file) {
-        PrintLn("File not found.");
-        return false;
-    }
     const ScopedValue pausing(Session.PausePaging, true);
-    DisplayText(*file, TextFlow::PerLine);
-    return true;
+    DisplayText(file, TextFlow::PerLine, Author::Uploader);
 }
 
 std::string DescribeTransfer(std::string_view file, const ProtocolOffer& protocol) {

@@ -18,8 +18,8 @@ void QueueFile(const ListedFile& file, Listing& listing);
 // After a file that failed: Enter goes on to the next, Q sets Aborted.
 void AskToContinue(Listing& listing);
 
-// With page pauses. False when the file cannot be opened.
-bool TypeTextFile(std::string_view path);
+// An uploaded text, with page pauses.
+void TypeTextFile(TextReader& file);
 
 // For a line of SYSOP.LOG: the file in quotes, and the protocol that sent it.
 std::string DescribeTransfer(std::string_view file, const ProtocolOffer& protocol);

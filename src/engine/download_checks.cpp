@@ -36,6 +36,10 @@ Refusal CheckArchive(const ListedFile& file) {
     return "Archive not supported or not an archive.";
 }
 
+void LogMissingFile(std::string_view directory, std::string_view name) {
+    WriteSysopLog("File missing in dir: " + FileSpec(directory, name));
+}
+
 // Rounded as the host's reals are, so that a ratio exactly at its limit is in balance.
 double Ratio(double down, double up) {
     constexpr double kNeverZero = 0.001;
@@ -91,7 +95,8 @@ bool PaysFilePoints() {
 bool CheckFileAvailable(const ListedFile& file, CheckMode mode) {
     const std::string_view directory = file.Section.FilePath.View();
     const std::string_view name = file.Rec.Name.View();
-    const bool present = IsPlainFileName(name) && FileExists(FileSpec(directory, name));
+    const bool present =
+        IsPlainFileName(name) && FileExists(FileSpec(directory, name)) && GetFileSize(directory, name);
 
     Refusal refusal = mode == CheckMode::Download ? CheckPointsAndTime(file) : CheckArchive(file);
     if (!refusal && !present) refusal = kNotInDirectory;
@@ -100,8 +105,9 @@ bool CheckFileAvailable(const ListedFile& file, CheckMode mode) {
     return !refusal;
 }
 
-void LogMissingFile(std::string_view directory, std::string_view name) {
-    WriteSysopLog("File missing in dir: " + FileSpec(directory, name));
+void ReportMissingFile(std::string_view directory, std::string_view name) {
+    PrintNotice(kNotInDirectory);
+    LogMissingFile(directory, name);
 }
 
 bool CheckRatio(const FileSection& section) {

@@ -24,7 +24,8 @@ enum class CheckMode {
 
 // Tells the caller the first reason against it.
 bool CheckFileAvailable(const ListedFile& file, CheckMode mode);
-void LogMissingFile(std::string_view directory, std::string_view name);
+// To the caller and in SYSOP.LOG.
+void ReportMissingFile(std::string_view directory, std::string_view name);
 
 // True when the caller's ratios allow another file of the section, with the queue counted as
 // downloaded. Otherwise the caller is told why not.

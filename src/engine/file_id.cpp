@@ -7,6 +7,7 @@
 #include "engine/work_directory.h"
 #include "platform/directory.h"
 #include "platform/drives.h"
+#include "runtime/halt.h"
 #include "runtime/host_files.h"
 #include "runtime/output.h"
 #include "runtime/session.h"
@@ -17,35 +18,33 @@ namespace {
 
 constexpr const char* kFileId = "FILE_ID.DIZ";
 
-// An archive may hold the name in more than one case.
-void EraseFileId() {
-    while (EraseFile(kFileId)) {
+bool MayExtractTo(const std::string& work) {
+    // The extractors are looked for in the work directory first.
+    if (IsSectionDirectory(work) || IsUploadDirectory(work)) {
+        ReportFailure("run", "DIZEXT: the work directory (WorkDir) is a section's directory");
+        return false;
     }
-}
-
-// An extractor will also make a link of that name, and a link could show the caller any file.
-bool HasPlainFileId() {
-    const auto found = FindEntries(kFileId);
-    return !found.empty() && found.front().IsPlainFile;
+    return !FileExists(work + kFileId) || IsWorkDirScratch();
 }
 
 // In the current directory, which is the work directory.
 bool ExtractAndType(const ListedFile& file, const std::string& door_directory) {
     const std::string_view name = file.Rec.Name.View();
     const std::string_view work = WithoutLastChar(Session.Status.WorkDir.View());
-    EraseFileId();
-    RunExternalCommand(door_directory + "\\DIZEXT " + file.Section.FilePath.Text() + ' ' +
-                       RemoveSpaces(GetFileBaseName(name)) + ' ' + std::string(GetFileExtension(name)) + ' ' +
-                       kFileId + ' ' + std::string(work.empty() ? "." : work));
-    const bool found = HasPlainFileId();
-    if (found) {
+    EraseInEveryCase(kFileId);
+    RunExtractor(door_directory + "\\DIZEXT " + file.Section.FilePath.Text() + ' ' +
+                 RemoveSpaces(GetFileBaseName(name)) + ' ' + std::string(GetFileExtension(name)) + ' ' +
+                 kFileId + ' ' + std::string(work.empty() ? "." : work));
+    // The extractor or another node may make a link of that name, and a link could show any file.
+    auto text = TextReader::TryOpen(kFileId, OpenMode::ReadPlain);
+    if (text) {
         ClearScreen();
         PrintNotice(Colour::Prompt + "File description of " + RemoveSpaces(name));
         NewLine();
-        TypeTextFile(kFileId);
+        TypeTextFile(*text);
     }
-    EraseFileId();
-    return found;
+    EraseInEveryCase(kFileId);
+    return text.has_value();
 }
 
 }  // namespace
@@ -56,10 +55,10 @@ bool ShowFileId(const ListedFile& file, Listing& listing) {
         return false;
     }
     const std::string work = Session.Status.WorkDir.Text();
-    const bool name_is_taken = FileExists(work + kFileId) && !IsWorkDirScratch();
+    const bool may_extract = MayExtractTo(work);
     const std::string door_directory = CurrentDirectory();
     ChangeDirectory(work);
-    const bool found = !name_is_taken && ExtractAndType(file, door_directory);
+    const bool found = may_extract && ExtractAndType(file, door_directory);
     ChangeDirectory(door_directory);
 
     NewLine();

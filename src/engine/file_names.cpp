@@ -1,6 +1,7 @@
 #include "engine/file_names.h"
 
 #include "platform/drives.h"
+#include "platform/file.h"
 #include "runtime/text.h"
 
 namespace kvo {
@@ -61,6 +62,12 @@ bool IsPlainFileName(std::string_view name) {
 
 std::string FileSpec(std::string_view directory, std::string_view name) {
     return std::string(directory) + RemoveSpaces(name);
+}
+
+std::optional<int64_t> GetFileSize(std::string_view directory, std::string_view name) {
+    const auto file = File::TryOpen(FileSpec(directory, name), OpenMode::Read);
+    if (!file) return std::nullopt;
+    return file->Size();
 }
 
 }  // namespace kvo

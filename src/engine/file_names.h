@@ -1,6 +1,8 @@
 // File names and masks, and the padded form in which they are compared: "FOO     .ZIP".
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,5 +41,8 @@ bool IsPlainFileName(std::string_view name);
 
 // The directory and the name without its padding.
 std::string FileSpec(std::string_view directory, std::string_view name);
+
+// Nothing when the file cannot be opened, as a directory cannot.
+std::optional<int64_t> GetFileSize(std::string_view directory, std::string_view name);
 
 }  // namespace kvo

@@ -136,7 +136,7 @@ void ShowFileLine(const ListedFile& file, int number, std::string_view search_te
 void ShowFileDetails(const ListedFile& file, Listing& listing) {
     const FileRec& rec = file.Rec;
     const auto show = [&](const char* label, const std::string& value) {
-        DisplayWrappedLine(label + value, listing);
+        DisplayWrappedLine(label + value, listing, Author::Uploader);
     };
 
     show("File name   :", Colour::Detail + RemoveSpaces(rec.Name.View()));

@@ -16,7 +16,11 @@
 namespace kvo {
 namespace {
 
-int ExecRedirected(std::string command) {
+// Time enough to end by itself for a protocol whose caller hung up at the last byte.
+constexpr std::chrono::seconds kProtocolGrace{10};
+constexpr uint64_t kLargestExtractedFile = 8'000'000;
+
+int ExecRedirected(std::string command, const Limits& limits) {
     const ConsoleLoan loan;
     const auto output_name = TakeRedirectTarget(command, '>');
     const auto input_name = TakeRedirectTarget(command, '<');
@@ -28,8 +32,34 @@ int ExecRedirected(std::string command) {
         if (output_name) output.emplace(*output_name, OpenMode::Create);
     });
     if (!redirected) return kNotStarted;
-    return RunCommandLine(command,
-                          {.Input = input ? &*input : nullptr, .Output = output ? &*output : nullptr});
+    return RunCommandLine(
+        command, {.Input = input ? &*input : nullptr, .Output = output ? &*output : nullptr}, limits);
+}
+
+int RunExternalCommand(const std::string& command, const Limits& limits) {
+    const Position cursor = CursorPosition();
+    const ScreenSaveBuffer screen = OpenFramedWindow(kWholeScreen, kGrey, 0);
+    DrawStatusLine();
+
+    const int exit_code = ExecRedirected(command, limits);
+    if (exit_code == kNotStarted) TellSysopLine("Unable to start or redirect: " + command);
+    PurgeFossilInput();
+    PurgeFossilOutput();
+    CheckCarrier();
+
+    RestoreScreenRegion(screen);
+    MoveCursor(cursor);
+    SetLocalAttr(Session.CurAttr);
+    DrawStatusLine();
+    return exit_code;
+}
+
+// For a program that may change the caller's or the system's record.
+int RunWithRecordsShared(const std::string& command, const Limits& limits = {}) {
+    CheckRecordsWritable();
+    const int exit_code = RunExternalCommand(command, limits);
+    ReloadRecords();
+    return exit_code;
 }
 
 }  // namespace
@@ -43,29 +73,14 @@ std::optional<std::string> TakeRedirectTarget(std::string& command, char sign) {
     return target;
 }
 
-int RunExternalCommand(const std::string& command) {
-    const Position cursor = CursorPosition();
-    const ScreenSaveBuffer screen = OpenFramedWindow(kWholeScreen, kGrey, 0);
-    DrawStatusLine();
-
-    const int exit_code = ExecRedirected(command);
-    if (exit_code == kNotStarted) TellSysopLine("Unable to start or redirect: " + command);
-    PurgeFossilInput();
-    PurgeFossilOutput();
-    CheckCarrier();
-
-    RestoreScreenRegion(screen);
-    MoveCursor(cursor);
-    SetLocalAttr(Session.CurAttr);
-    DrawStatusLine();
-    return exit_code;
+int RunProtocolCommand(const std::string& command) {
+    CarrierWatch carrier;
+    return RunWithRecordsShared(command,
+                                {.MustStop = [&] { return carrier.HasBeenGoneFor(kProtocolGrace); }});
 }
 
-int RunWithRecordsShared(const std::string& command) {
-    CheckRecordsWritable();
-    const int exit_code = RunExternalCommand(command);
-    ReloadRecords();
-    return exit_code;
+void RunExtractor(const std::string& command) {
+    RunExternalCommand(command + " <NUL", {.LargestFile = kLargestExtractedFile});
 }
 
 void RunPostDownload() {

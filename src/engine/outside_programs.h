@@ -9,12 +9,14 @@ namespace kvo {
 // Removes the first redirection with that sign from the command and gives the name after it.
 std::optional<std::string> TakeRedirectTarget(std::string& command, char sign);
 
-// Gives the program the terminal and the line, and returns its exit code. The local screen comes
-// back afterwards; the caller's is not repainted.
-int RunExternalCommand(const std::string& command);
+// Each of these gives the program the terminal and the line. The local screen comes back afterwards;
+// the caller's is not repainted.
 
-// The same for a program that may change the caller's or the system's record.
-int RunWithRecordsShared(const std::string& command);
+// Returns the exit code. A protocol that outlives the carrier by ten seconds is stopped.
+int RunProtocolCommand(const std::string& command);
+
+// It works on what a caller has uploaded, so it can neither ask a question nor write a large file.
+void RunExtractor(const std::string& command);
 
 // The host's own POSTDL.BAT, when it has one.
 void RunPostDownload();

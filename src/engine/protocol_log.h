@@ -20,8 +20,12 @@ struct ProtocolLog {
     // A log is read only when there is a file to copy it to.
     [[nodiscard]] bool IsKept() const { return !LogFile.empty() && !LogCopyFile.empty(); }
 
-    // Appends the log to its copy and gives its lines; nothing when none is kept or was written.
-    [[nodiscard]] std::optional<std::vector<std::string>> Collect() const;
+    // Before a run. False, and the sysop is told, when an old log stays and would pass for the new one.
+    [[nodiscard]] bool MakeWay() const;
+
+    // Nothing when no log is kept or none was written.
+    [[nodiscard]] std::optional<std::vector<std::string>> Read() const;
+    void AppendToCopy(const std::vector<std::string>& lines) const;
     void Erase() const;
 };
 

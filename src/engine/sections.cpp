@@ -27,6 +27,17 @@ bool AskPassword(const FileSection& section) {
     return false;
 }
 
+bool SomeSectionNames(std::string_view directory, auto path_field) {
+    auto file = File::TryOpen(SectionFilePath(), OpenMode::Read);
+    if (!file) return false;
+    RecordFile<FileSectionRec> sections(*std::move(file), kSectionFile);
+    for (int64_t number = 0, count = sections.Count(); number < count; ++number) {
+        const auto& path = sections.Read(number).*path_field;
+        if (!path.Empty() && IsSameFile(path.View(), directory)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void GetLastSectionIndex() {
@@ -58,13 +69,11 @@ bool EnterFileSection(const FileSection& section) {
 }
 
 bool IsSectionDirectory(std::string_view directory) {
-    auto file = File::TryOpen(SectionFilePath(), OpenMode::Read);
-    if (!file) return false;
-    RecordFile<FileSectionRec> sections(*std::move(file), kSectionFile);
-    for (int64_t number = 0, count = sections.Count(); number < count; ++number) {
-        if (IsSameFile(sections.Read(number).FilePath.View(), directory)) return true;
-    }
-    return false;
+    return SomeSectionNames(directory, &FileSectionRec::FilePath);
+}
+
+bool IsUploadDirectory(std::string_view directory) {
+    return SomeSectionNames(directory, &FileSectionRec::UploadPath);
 }
 
 }  // namespace kvo

@@ -31,7 +31,9 @@ bool NeedsPassword(const FileSection& section);
 // True when the caller may enter and, where one is needed, has given the password.
 bool EnterFileSection(const FileSection& section);
 
-// True when some section keeps its files there. Needs no count, and no FBOARDS.DAT.
+// True when some section keeps its files, or takes its uploads, there. Neither needs a count, or
+// FBOARDS.DAT.
 bool IsSectionDirectory(std::string_view directory);
+bool IsUploadDirectory(std::string_view directory);
 
 }  // namespace kvo

@@ -45,10 +45,8 @@ std::optional<DirectoryEntry> Describe(const std::string& host_path) {
     if (lstat(host_path.c_str(), &own) != 0) return std::nullopt;
     const std::string name = host_path.substr(host_path.rfind('/') + 1);
     const struct stat target = S_ISLNK(own.st_mode) ? StatusOf(host_path).value_or(own) : own;
-    return DirectoryEntry{.Name = name,
-                          .IsDirectory = S_ISDIR(target.st_mode),
-                          .IsPlainFile = S_ISREG(own.st_mode),
-                          .IsHidden = name.starts_with('.')};
+    return DirectoryEntry{
+        .Name = name, .IsDirectory = S_ISDIR(target.st_mode), .IsHidden = name.starts_with('.')};
 }
 
 }  // namespace
@@ -112,6 +110,12 @@ void MakeDirectory(std::string_view path) {
 
 bool EraseFile(std::string_view path) {
     return !DeviceName(path) && unlink(HostPathOrNothing(path).c_str()) == 0;
+}
+
+bool EraseInEveryCase(std::string_view path) {
+    while (EraseFile(path)) {
+    }
+    return !Describe(HostPathOrNothing(path));
 }
 
 int64_t DiskFree(std::string_view directory) {

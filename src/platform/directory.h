@@ -11,7 +11,6 @@ namespace kvo {
 struct DirectoryEntry {
     std::string Name;
     bool IsDirectory = false;
-    bool IsPlainFile = false;  // not a link, a pipe or a device either
     bool IsHidden = false;
 };
 
@@ -34,6 +33,9 @@ void MakeDirectory(std::string_view path);
 
 // True when the file was there and is gone. Of a link, the link goes.
 bool EraseFile(std::string_view path);
+
+// For a name that another program writes, perhaps in more than one case. True when none is left.
+bool EraseInEveryCase(std::string_view path);
 
 // The free bytes on the disk that holds the directory; -1 when there is no such directory.
 int64_t DiskFree(std::string_view directory);

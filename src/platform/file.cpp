@@ -27,6 +27,7 @@ constexpr mode_t kExecuteBits = S_IXUSR | S_IXGRP | S_IXOTH;
 int OpenFlags(OpenMode mode) {
     switch (mode) {
         case OpenMode::Read: return O_RDONLY;
+        case OpenMode::ReadPlain: return O_RDONLY | O_NOFOLLOW | O_NONBLOCK;
         case OpenMode::Update: return O_RDWR;
         case OpenMode::Append: return O_RDWR | O_CREAT | O_APPEND;
         case OpenMode::Create: return O_WRONLY | O_CREAT | O_TRUNC;
@@ -44,7 +45,10 @@ struct stat StatusOf(int handle) {
 Descriptor OpenHostFile(const std::string& host_path, OpenMode mode) {
     Descriptor file(open(host_path.c_str(), OpenFlags(mode) | O_CLOEXEC | O_NOCTTY, DEFFILEMODE));
     if (!file) ThrowLastError();
-    if (S_ISDIR(StatusOf(file.Number()).st_mode)) throw DosError(DosErrorCode::AccessDenied);
+    const struct stat status = StatusOf(file.Number());
+    const bool is_plain = S_ISREG(status.st_mode) && status.st_nlink <= 1;
+    if (mode == OpenMode::ReadPlain ? !is_plain : S_ISDIR(status.st_mode))
+        throw DosError(DosErrorCode::AccessDenied);
     return file;
 }
 

@@ -14,6 +14,7 @@ namespace kvo {
 // Every mode shares the file with the other nodes and the host: there is only "deny none".
 enum class OpenMode {
     Read,
+    ReadPlain,  // a link, a pipe or a device is an error
     Update,     // read and write a file that exists
     Append,     // every write goes to the end; the file is created when absent
     Create,     // an old file of the name is emptied

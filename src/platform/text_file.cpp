@@ -4,8 +4,8 @@
 
 namespace kvo {
 
-std::optional<TextReader> TextReader::TryOpen(std::string_view path) {
-    auto file = File::TryOpen(path, OpenMode::Read);
+std::optional<TextReader> TextReader::TryOpen(std::string_view path, OpenMode mode) {
+    auto file = File::TryOpen(path, mode);
     if (!file) return std::nullopt;
     return TextReader(*std::move(file));
 }

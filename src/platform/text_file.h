@@ -15,7 +15,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 class TextReader {
 public:
     explicit TextReader(File file) : file_(std::move(file)) {}
-    static std::optional<TextReader> TryOpen(std::string_view path);
+    static std::optional<TextReader> TryOpen(std::string_view path, OpenMode mode = OpenMode::Read);
 
     // The next line, cut to `longest`; nothing at the end of the text. A bare LF ends a line too.
     std::optional<std::string> ReadLine(size_t longest = std::numeric_limits<size_t>::max());

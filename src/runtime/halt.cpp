@@ -1,5 +1,7 @@
 #include "runtime/halt.h"
 
+#include <exception>
+
 #include "platform/console.h"
 #include "platform/dos_error.h"
 #include "platform/screen.h"
@@ -36,6 +38,18 @@ void ReportFailure(std::string_view verb, std::string_view name) {
 void Fatal(std::string_view verb, std::string_view name) {
     ReportFailure(verb, name);
     throw Halt{};
+}
+
+void TakeEveryStep(std::initializer_list<std::function<void()>> steps) {
+    std::exception_ptr failure;
+    for (const auto& step : steps) {
+        try {
+            step();
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
 }
 
 int RunWithExitProcedure(const std::function<void()>& program) {

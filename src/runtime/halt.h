@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string_view>
 
 #include "platform/dos_error.h"
@@ -27,6 +28,9 @@ void CloseOrHalt(auto& file, std::string_view name) {
     CloseOrHalt(file, name);
     throw Halt{};
 }
+
+// For writes that must not depend on each other. The first failure takes effect after the last step.
+void TakeEveryStep(std::initializer_list<std::function<void()>> steps);
 
 // Runs a full-screen program, then lets its last words stand for a moment and clears the screen.
 // The exit code is 0, even after a fatal message, unless a file error went unexamined: then it is

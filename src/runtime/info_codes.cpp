@@ -158,6 +158,10 @@ std::string FurtherCallerValue(char code, const UserRec& user) {
     }
 }
 
+bool BeginsWithPrivateCode(std::string_view text) {
+    return text.size() >= 2 && text[0] == kSystemCode && IsOneOf(text[1], "ACGPUVWYZ");
+}
+
 }  // namespace
 
 std::optional<InfoValue> ExpandInfoCode(std::string_view text) {
@@ -175,10 +179,11 @@ std::optional<InfoValue> ExpandInfoCode(std::string_view text) {
     return InfoValue{*std::move(value), 2};
 }
 
-std::string ExpandInfoCodes(std::string_view text) {
+std::string ExpandInfoCodes(std::string_view text, Author author) {
     std::string expanded(text.substr(0, kLongestText));
     // The scan goes on at the second character of each value, so a value may hold codes itself.
     for (size_t i = 0; i < expanded.size(); ++i) {
+        while (author == Author::Uploader && BeginsWithPrivateCode(Slice(expanded, i))) expanded.erase(i, 2);
         const auto value = ExpandInfoCode(Slice(expanded, i));
         if (value) expanded = expanded.replace(i, value->CodeLength, value->Text).substr(0, kLongestText);
     }

@@ -21,7 +21,10 @@ struct InfoValue {
 };
 std::optional<InfoValue> ExpandInfoCode(std::string_view text);
 
+// In what a caller may have uploaded, the codes for the board's paths and private texts show nothing.
+enum class Author { Sysop, Uploader };
+
 // The text with its codes replaced, cut to kLongestText.
-std::string ExpandInfoCodes(std::string_view text);
+std::string ExpandInfoCodes(std::string_view text, Author author = Author::Sysop);
 
 }  // namespace kvo

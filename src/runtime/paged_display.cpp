@@ -1,6 +1,5 @@
 #include "runtime/paged_display.h"
 
-#include "runtime/info_codes.h"
 #include "runtime/keys.h"
 #include "runtime/output.h"
 #include "runtime/session.h"
@@ -97,9 +96,9 @@ size_t FitToRoom(std::string_view text, int room, int width) {
     return static_cast<int>(full - cut) >= width / 2 ? full : cut;
 }
 
-void DisplayWrapped(std::string_view text, DisplayFlags& flags) {
+void DisplayWrapped(std::string_view text, DisplayFlags& flags, Author author) {
     flags.Aborted = false;
-    std::string expanded = ExpandInfoCodes(text);
+    std::string expanded = ExpandInfoCodes(text, author);
     const bool ends_paragraph = TakeHardLineEnd(expanded);
     if (expanded.starts_with(kCentreMark) || expanded.starts_with(kTypedCentreMark)) {
         DisplayLine(CenterLine(expanded), flags);
@@ -121,20 +120,20 @@ void DisplayWrapped(std::string_view text, DisplayFlags& flags) {
     }
 }
 
-void DisplayWrappedLine(std::string_view text, DisplayFlags& flags) {
+void DisplayWrappedLine(std::string_view text, DisplayFlags& flags, Author author) {
     if (flags.Aborted) return;
     std::string paragraph(text);
     if (!paragraph.ends_with(kHardLineEnd)) paragraph += kHardLineEnd;
-    DisplayWrapped(paragraph, flags);
+    DisplayWrapped(paragraph, flags, author);
 }
 
-void DisplayText(TextReader& file, TextFlow flow) {
+void DisplayText(TextReader& file, TextFlow flow, Author author) {
     const auto display = flow == TextFlow::PerLine ? DisplayWrappedLine : DisplayWrapped;
     DisplayFlags flags;
     while (!Interrupted(flags)) {
         const auto line = file.ReadLine(kLongestText);
         if (!line) break;
-        display(*line, flags);
+        display(*line, flags, author);
     }
     file.Close();
 }
@@ -143,7 +142,7 @@ void DisplayFile(std::string_view path, TextFlow flow) {
     if (Session.ExitRequested) return;
     NewLine();
     if (auto file = TextReader::TryOpen(path)) {
-        DisplayText(*file, flow);
+        DisplayText(*file, flow, Author::Sysop);
     } else {
         PrintLn("Please inform the SysOp that a file is missing.");
     }

@@ -6,6 +6,7 @@
 
 #include "platform/ascii.h"
 #include "platform/text_file.h"
+#include "runtime/info_codes.h"
 
 namespace kvo {
 
@@ -25,15 +26,15 @@ void CheckListingKeys(DisplayFlags& flags);
 void DisplayLine(std::string_view text, DisplayFlags& flags);
 
 // Unless the text ends in kHardLineEnd, the next one goes on after a blank on the same line.
-void DisplayWrapped(std::string_view text, DisplayFlags& flags);
+void DisplayWrapped(std::string_view text, DisplayFlags& flags, Author author = Author::Sysop);
 
 // A paragraph of its own; nothing once the output is aborted.
-void DisplayWrappedLine(std::string_view text, DisplayFlags& flags);
+void DisplayWrappedLine(std::string_view text, DisplayFlags& flags, Author author = Author::Sysop);
 
 enum class TextFlow { PerLine, Paragraphs };
 
 // To the end of the file or a stop key; then the file is closed.
-void DisplayText(TextReader& file, TextFlow flow);
+void DisplayText(TextReader& file, TextFlow flow, Author author);
 
 // Ends with the pause prompt, also when the file is missing.
 void DisplayFile(std::string_view path, TextFlow flow);

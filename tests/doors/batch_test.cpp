@@ -103,6 +103,51 @@ TEST_F(Batch, TheLogDecidesFileByFile) {
                                    "   Downloaded \"C:\\FILES\\MAIN\\GAMMA.ZIP\" using (Z) ZMODEM batch"));
 }
 
+struct WriteFault {
+    std::string Name;
+    std::string File;
+    std::string Errors;
+};
+
+struct Unwritable : Batch, testing::WithParamInterface<WriteFault> {};
+
+TEST_P(Unwritable, MakesNoFileFreeAndSpoilsNoOtherWrite) {
+    const std::string& file = GetParam().File;
+    AddProgram("proto", "printf 'OK %s\\n' $2 $4 >$1; cd $KVO_DRIVE_C; rm -f " + file + "; mkdir " + file);
+    Protocol().Command = "proto \6\\Z.LOG \5";
+    Start().Finish();
+    EXPECT_EQ(call->Errors, GetParam().Errors);
+    EXPECT_EQ(StoredCaller().Downloads, 2);
+    EXPECT_EQ(StoredCaller().FilePoints, 95);
+    EXPECT_EQ(StoredStatus().TotalDownloads, 2);
+    EXPECT_TRUE(file == kQueueFile || QueuedNames() == std::vector<std::string>{"BETA.TXT"});
+    EXPECT_TRUE(file == kLogFile || Log().size() == 2);
+    EXPECT_TRUE(file == kMainList || Stored<FileRec>(kMainList, 3).TimesDownloaded == 1);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Batch, Unwritable,
+    testing::ValuesIn(std::vector<WriteFault>{
+        {"LogCopy", "BBS/DATA/TRANSFER.LOG", "Runtime error 5: Access denied.\n"},
+        {"FileList", TestBoard::kMainList, "Unable to access C:\\FILES\\MAIN\\MAIN.DIR!\n"},
+        {"SysopLog", TestBoard::kLogFile, "Unable to create SYSOP.LOG!\nUnable to close SYSOP.LOG!\n"},
+        {"Queue", TestBoard::kQueueFile, "Unable to create BATCH1.TMP!\n"},
+    }),
+    [](const auto& each) { return each.param.Name; });
+
+TEST_F(Batch, AnOldLogIsNeverTakenForTheNewOne) {
+    AddProgram("fails", "touch $KVO_DRIVE_C/RAN; exit 1");
+    Protocol().Command = "fails \5";
+    for (const char* log : {"BBS/Z.LOG", "BBS/z.log"}) Write(log, "OK C:\\FILES\\MAIN\\ALPHA.ZIP\r\n");
+    Call refused(Traced(DoorLaunch(*this, "KVOBDD"), "inject=/^unlink:error=EROFS"));
+    refused.Answer("(?=List): ", "ZN").Expect("0 files transfered").Finish();
+    EXPECT_EQ(refused.Errors, "Unable to erase Z.LOG!\n");
+    EXPECT_FALSE(Has("RAN"));
+
+    Start().Expect("0 files transfered").Finish();
+    EXPECT_TRUE(Has("RAN"));
+    EXPECT_EQ(QueuedNames().size(), 3);
+}
+
 struct NoLogCase {
     std::string Name;
     std::string Command;

@@ -126,6 +126,43 @@ TEST_F(Download, FromThePagePromptTheListingGoesOnAndItsLogIsKept) {
     EXPECT_EQ(StoredCaller().Downloads, 1);
 }
 
+TEST_F(Download, IsChargedThoughItsLogCannotBeCopiedAndTheFileHasGone) {
+    AddProgram("proto", "echo sent >$1; rm $2");
+    Zmodem().Command = "proto \6\\P.LOG \4\\\5";
+    Zmodem().LogFile = "\6\\P.LOG";
+    Zmodem().LogCopyFile = "C:\\NOWHERE\\ALL.LOG";
+    EXPECT_EQ(Choose("ALPHA", "Z").Finish(), 3);
+    EXPECT_EQ(call->Errors, "Runtime error 3: Path not found.\n");
+    EXPECT_EQ(StoredCaller().FilePoints, 95);
+    EXPECT_EQ(StoredStatus().TotalDownloadK, 20220.0 / 1024);
+    EXPECT_EQ(Log().size(), 1);
+}
+
+TEST_F(Download, DoesNotStartWhileAnOldLogIsInTheWay) {
+    Zmodem().Command = "REM \5";
+    Zmodem().LogFile = "\6\\P.LOG";
+    Zmodem().LogCopyFile = "\7\\ALL.LOG";
+    Write("BBS/P.LOG/X", "");
+    Choose("ALPHA", "Z").Expect("Download unsuccessful.").Answer(kContinuePrompt, "Q").Finish();
+    EXPECT_EQ(call->Errors, "Unable to erase P.LOG!\n");
+    ExpectNothingCounted();
+}
+
+TEST_F(Download, AFileThatCannotBeOpenedIsNotInTheDirectory) {
+    LayOut();
+    fs::remove(Path("FILES/MAIN/GAMMA.ZIP"));
+    fs::create_directory(Path("FILES/MAIN/GAMMA.ZIP"));
+    call.emplace(*this, "KVOLTD").Answer("mask: ", "\r").Answer(kPagePrompt, "A0\r");
+    for (const char* action : {"A2\r", "D2\r", "F2\r"}) {
+        call->Answer(kPagePrompt, action).Expect("not in the directory").Answer(kContinuePrompt, "\r");
+    }
+    call->Answer(kPagePrompt, "D1\r").Expect(kProtocolPrompt);
+    fs::remove(Path("FILES/MAIN/BETA.TXT"));
+    call->Type("B").Expect("not in the directory").Answer(kPagePrompt, "Q").Finish();
+    EXPECT_THAT(QueuedNames(), ElementsAre("ALPHA.ZIP"));
+    EXPECT_THAT(Log(), testing::Contains(HasSubstr("File missing in dir: ")).Times(4));
+}
+
 TEST_F(Download, WaitsForALockedRecordAndAddsToWhatItThenHolds) {
     Ask("BETA").Expect(kProtocolPrompt);
     Enter();
