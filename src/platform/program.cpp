@@ -112,9 +112,9 @@ bool AwaitEnd(pid_t process, const std::function<bool()>& give_up) {
 
 void Stop(pid_t process) {
     const auto deadline = std::chrono::steady_clock::now() + kTimeToTidyUp;
+    const auto time_is_up = [&] { return std::chrono::steady_clock::now() >= deadline; };
     kill(process, SIGTERM);
-    if (!AwaitEnd(process, [&] { return std::chrono::steady_clock::now() >= deadline; }))
-        kill(process, SIGKILL);
+    if (!AwaitEnd(process, time_is_up)) kill(process, SIGKILL);
 }
 
 int AwaitExitCode(pid_t process) {
