@@ -80,7 +80,7 @@ int RunProtocolCommand(const std::string& command) {
 }
 
 void RunExtractor(const std::string& command) {
-    RunExternalCommand(command + " <NUL", {.LargestFile = kLargestExtractedFile});
+    RunExternalCommand(command + " <NUL", {.LargestFile = kLargestExtractedFile, .MayOpenTerminal = false});
 }
 
 void RunPostDownload() {

@@ -1,7 +1,8 @@
 #include "platform/program.h"
 
+#include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -23,32 +24,6 @@ namespace kvo {
 namespace {
 
 constexpr std::chrono::seconds kTimeToTidyUp{1};
-
-// The programs that are started while this lives inherit it. SIGXFSZ is held back, or a program would
-// die of writing a word to a log that is larger already.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t largest) {
-        getrlimit(RLIMIT_FSIZE, &found_limit_);
-        const rlimit limit{.rlim_cur = std::min(largest, found_limit_.rlim_cur),
-                           .rlim_max = found_limit_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        sigset_t held;
-        sigemptyset(&held);
-        sigaddset(&held, SIGXFSZ);
-        sigprocmask(SIG_BLOCK, &held, &found_mask_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &found_limit_);
-        sigprocmask(SIG_SETMASK, &found_mask_, nullptr);
-    }
-
-private:
-    rlimit found_limit_{};
-    sigset_t found_mask_{};
-};
 
 // The first directory, and then those of PATH.
 std::vector<std::string> BeforePath(std::string first) {
@@ -74,23 +49,55 @@ std::optional<std::string> FindInterpreter() {
     return FindFileAlong(BeforePath(own.substr(0, own.rfind('/'))), kInterpreterName);
 }
 
-std::optional<pid_t> Spawn(std::vector<std::string>& words, Streams streams) {
+void Redirect(int standard, const File* file) {
+    if (file == nullptr) return;
+    dup2(file->Handle(), standard);
+    fcntl(standard, F_SETFD, 0);  // the file may have had that number already, and be marked to close
+}
+
+// SIGXFSZ is held back, or a program would die of writing a word to a log that is larger already.
+void LimitFileSize(rlim_t largest) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = std::min(largest, limit.rlim_cur);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    sigset_t held;
+    sigemptyset(&held);
+    sigaddset(&held, SIGXFSZ);
+    sigprocmask(SIG_BLOCK, &held, nullptr);
+}
+
+// Unlike a session of its own, this leaves a program within reach of the sysop's Ctrl-C.
+void GiveUpTerminal() {
+    const Descriptor terminal(open("/dev/tty", O_RDONLY | O_NONBLOCK));
+    if (terminal) ioctl(terminal.Number(), TIOCNOTTY);
+}
+
+[[noreturn]] void BecomeProgram(const std::vector<char*>& argv, Streams streams, const Limits& limits) {
+    Redirect(STDIN_FILENO, streams.Input);
+    Redirect(STDOUT_FILENO, streams.Output);
+    if (limits.LargestFile) LimitFileSize(*limits.LargestFile);
+    if (!limits.MayOpenTerminal) GiveUpTerminal();
+    execv(argv[0], argv.data());
+    _exit(kNotStarted);
+}
+
+std::optional<pid_t> Spawn(std::vector<std::string>& words, Streams streams, const Limits& limits) {
     std::vector<char*> argv;
     argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    const auto redirect = [&](const File* file, int standard) {
-        if (file != nullptr) posix_spawn_file_actions_adddup2(&actions, file->Handle(), standard);
-    };
-    redirect(streams.Input, STDIN_FILENO);
-    redirect(streams.Output, STDOUT_FILENO);
-    pid_t process = 0;
-    const int error = posix_spawn(&process, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0) return std::nullopt;
+    // The pipe closes as the program starts. A signal sent sooner would be lost on our own handler.
+    std::array<int, 2> ends{};
+    if (pipe2(ends.data(), O_CLOEXEC) != 0) return std::nullopt;
+    const Descriptor started(ends[0]);
+    const pid_t process = fork();
+    if (process == 0) BecomeProgram(argv, streams, limits);
+    close(ends[1]);
+    while (AwaitEvents(started.Number(), POLLIN, kLongestSleep) == 0) {
+    }
+    if (process < 0) return std::nullopt;
     return process;
 }
 
@@ -135,12 +142,10 @@ int AwaitExitCode(pid_t process) {
 
 int RunProgram(const std::string& host_path, std::vector<std::string> arguments, Streams streams,
                const Limits& limits) {
-    std::optional<FileSizeLimit> size_limit;
     std::optional<Offspring> offspring;
-    if (limits.LargestFile) size_limit.emplace(*limits.LargestFile);
     if (limits.MustStop) offspring.emplace();
     arguments.insert(arguments.begin(), host_path);
-    const auto process = Spawn(arguments, streams);
+    const auto process = Spawn(arguments, streams, limits);
     if (!process) return kNotStarted;
 
     SetOutsideProgram(*process);

@@ -29,9 +29,10 @@ struct Streams {
     File* Output = nullptr;
 };
 
-// Both hold for the program and for all that it starts.
+// They hold for the program and for all that it starts.
 struct Limits {
     std::optional<uint64_t> LargestFile;  // a write beyond it fails
+    bool MayOpenTerminal = true;          // as one does that asks for a password, whatever its input is
     // Asked four times a second. A program that is stopped counts as killed, however it ends.
     std::function<bool()> MustStop;
 };

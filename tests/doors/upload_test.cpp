@@ -19,6 +19,12 @@ struct Upload : testing::Test, TestBoard {
     void UseExtractor(const std::string& script) const { AddProgram("pkunzip", script); }
     Call& List() { return call.emplace(*this, "KVOLTD").Answer("mask: ", "\r").Expect(kPagePrompt); }
     Call& AskForFileId() { return List().Type("F0\r"); }
+    // The shell opens the console by name, which makes it the door's controlling terminal.
+    Call& AskAtTheSysopsTerminal() {
+        Launch launch = DoorLaunch(*this, "KVOLTD");
+        launch.Arguments.insert(launch.Arguments.begin(), {"sh", "-c", R"(: </dev/stdin; exec "$0" "$@")"});
+        return call.emplace(launch).Answer("mask: ", "\r").Answer(kPagePrompt, "F0\r");
+    }
 
     std::optional<Call> call;
 };
@@ -47,19 +53,28 @@ TEST_F(Upload, CannotShowTheBoardsSecretsAsTheSysopsOwnTextsCan) {
 }
 
 TEST_F(Upload, CannotPutAQuestionToTheSysop) {
-    UseExtractor("read password");
-    AskForFileId().Expect(kNoFileId);
+    UseExtractor("read password; read password </dev/tty");
+    AskAtTheSysopsTerminal().Expect(kNoFileId);
+}
+
+TEST_F(Upload, IsGivenUpAtTheSysopsCtrlC) {
+    UseExtractor("echo working; exec sleep 100");
+    AskAtTheSysopsTerminal().SysopSees("working").SysopTypes("\3").Expect(kNoFileId);
 }
 
 TEST_F(Upload, CannotFillTheDisk) {
     Sections[0].Files[0].Content = std::nullopt;
     LayOut();
-    Write("FILE_ID.DIZ", Repeat(std::string(70, 'x') + "\r\n", 200000));
-    ASSERT_EQ(RunToEnd(*this, {"zip", "FILES/MAIN/ALPHA.ZIP", "FILE_ID.DIZ"}).ExitCode, 0);
+    for (const auto& [spelling, lines] : {std::pair{"File_Id.Diz", 100000}, {"FILE_ID.DIZ", 200000}}) {
+        Write(spelling, Repeat(std::string(70, 'x') + "\r\n", lines));
+        ASSERT_EQ(RunToEnd(*this, {"zip", "FILES/MAIN/ALPHA.ZIP", spelling}).ExitCode, 0);
+    }
     Write("BBS/POSTDL.BAT", "COPY C:\\FILE_ID.DIZ C:\\COPY");
 
     AskForFileId().Expect("[PAUSE]");
-    EXPECT_LE(fs::file_size(Path("BBS/WORK/FILE_ID.DIZ")), 8'000'000);
+    uintmax_t on_disk = 0;
+    for (const auto& file : fs::directory_iterator(Path("BBS/WORK"))) on_disk += file.file_size();
+    EXPECT_LE(on_disk, 8'000'000);
     // The limit is the extractor's alone.
     call->Type("  ").Answer("[PAUSE]", " ").Answer(kPagePrompt, "D1\r").Answer("(?=list): ", "A");
     call->Expect(kPagePrompt);

@@ -39,6 +39,12 @@ TEST_F(Command, LinuxProgramsGetLinuxPathsAndNoShell) {
     EXPECT_EQ(Run("show C:\\DIR\\FILE").Output, "show C:\\DIR\\FILE\r\n");
 }
 
+TEST_F(Command, RedirectsWhenItHasNoStreamsOfItsOwn) {
+    Write("IN", "words");
+    RunToEnd(*this, {"sh", "-c", "$0 /C 'cat <IN >OUT' <&- >&-", BuiltFile("bin/COMMAND.COM")});
+    EXPECT_EQ(Read("OUT"), "words");
+}
+
 TEST_F(Command, BatchFilesBranchLoopAndCall) {
     Write("MAIN.BAT",
           "@ ECHO OFF\r\n"
